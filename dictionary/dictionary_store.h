@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace darvelo {
+
+// Sizes of the tables, as the data files are laid out for.
+constexpr std::size_t kTableCapacity = 110001;
+constexpr std::size_t kAlphabetSize = 28;
+constexpr char16_t kYeh = u'\u064A';
+constexpr char16_t kTab = u'\t';
+
+// One search key and the number of its entry.
+struct IndexEntry {
+  std::u16string_view key;
+  std::int32_t entry_no = 0;
+};
+
+// One line of the LetterIndex: the first letter of a group of the KeyIndex
+// and the position of the group's first key.
+struct LetterIndexLine {
+  std::u16string letter;
+  std::int32_t position = 0;
+};
+
+// One record of syad.txt.
+struct IrregularForm {
+  std::u16string form;
+  std::u16string replacement;
+};
+
+// The tables built at start and never changed afterwards. Positions count
+// from 0. Every view handed out points into memory the store owns, so the
+// store can be neither copied nor moved; it lives as long as the program.
+class DictionaryStore {
+ public:
+  DictionaryStore() = default;
+  DictionaryStore(const DictionaryStore&) = delete;
+  DictionaryStore& operator=(const DictionaryStore&) = delete;
+
+  // EntryTable: element i is entry i as kind digit, TAB, meaning, TAB,
+  // entry text; one empty element after the last entry.
+  const std::vector<std::u16string_view>& entry_table() const { return entry_table_; }
+  // MeaningTable: parallel to the EntryTable, kTableCapacity elements, the
+  // ones past the last entry empty.
+  const std::vector<std::u16string_view>& meaning_table() const { return meaning_table_; }
+  // Number of entries (EntryTable size less its empty element).
+  std::size_t entry_count() const { return entry_table_.empty() ? 0 : entry_table_.size() - 1; }
+  // Of these, the ones read from the dictionary text (the rest came from
+  // tambahan.txt).
+  std::size_t dictionary_entry_count() const { return dictionary_entry_count_; }
+
+  // KeyIndex: grouped by first letter in Alphabet order, one empty element
+  // after the last key; its last position is the number of keys.
+  const std::vector<IndexEntry>& key_index() const { return key_index_; }
+  const std::vector<LetterIndexLine>& letter_index() const { return letter_index_; }
+  // IrregularFormTable: the records of syad.txt, then one empty pair.
+  const std::vector<IrregularForm>& irregular_forms() const { return irregular_forms_; }
+  // QueryStripList: the lines of Dict.txt.
+  const std::vector<std::u16string>& query_strip_list() const { return query_strip_list_; }
+  const std::array<std::u16string, kAlphabetSize>& alphabet() const { return alphabet_; }
+
+  // Byte length of the dictionary text that was loaded.
+  std::size_t dictionary_size() const { return dictionary_size_; }
+
+ private:
+  friend class StoreBuilder;
+
+  std::u16string entry_arena_;
+  std::u16string key_arena_;
+  std::vector<std::u16string_view> entry_table_;
+  std::vector<std::u16string_view> meaning_table_;
+  std::size_t dictionary_entry_count_ = 0;
+  std::vector<IndexEntry> key_index_;
+  std::vector<LetterIndexLine> letter_index_;
+  std::vector<IrregularForm> irregular_forms_;
+  std::vector<std::u16string> query_strip_list_;
+  std::array<std::u16string, kAlphabetSize> alphabet_;
+  std::size_t dictionary_size_ = 0;
+};
+
+}  // namespace darvelo

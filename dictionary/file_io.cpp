@@ -1,0 +1,173 @@
+#include "dictionary/file_io.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace darvelo {
+namespace {
+
+std::string FileName(const std::filesystem::path& path) {
+  return path.filename().string();
+}
+
+LoadError ErrnoError(const std::filesystem::path& path, const char* what, int err) {
+  return LoadError{FileName(path), 0, std::string(what) + ": " + std::strerror(err)};
+}
+
+char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Writes all of `bytes` to `fd`, retrying short writes.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder,
+                                                    std::string_view name) {
+  std::error_code ec;
+  const std::filesystem::path exact = folder / std::string(name);
+  if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) {
+    return exact;
+  }
+  std::filesystem::directory_iterator it(folder, ec);
+  if (ec) {
+    return std::nullopt;
+  }
+  for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) {
+      return std::nullopt;
+    }
+    const std::string entry = it->path().filename().string();
+    if (EqualsNoCase(entry, name)) {
+      return it->path();
+    }
+  }
+  return std::nullopt;
+}
+
+Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return ErrnoError(path, "cannot open", errno);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return ErrnoError(path, "cannot read", err);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return LoadError{FileName(path), 0, "cannot read: not a regular file"};
+  }
+  if (static_cast<unsigned long long>(st.st_size) > kMaxReadableFileSize) {
+    ::close(fd);
+    return LoadError{FileName(path), 0,
+                     "cannot read: file too large (" + std::to_string(st.st_size) +
+                         " bytes, at most " + std::to_string(kMaxReadableFileSize) + ")"};
+  }
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      const int err = errno;
+      ::close(fd);
+      return ErrnoError(path, "cannot read", err);
+    }
+    if (n == 0) {
+      break;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > kMaxReadableFileSize) {
+      ::close(fd);
+      return LoadError{FileName(path), 0, "cannot read: file too large"};
+    }
+  }
+  ::close(fd);
+  return bytes;
+}
+
+Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  // mkstemp makes a file no other user can have planted, in the target's
+  // folder so that the rename cannot cross file systems.
+  std::string pattern = (path.parent_path() / ("." + FileName(path) + ".XXXXXX")).string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    return ErrnoError(path, "cannot write", errno);
+  }
+  ::fchmod(fd, 0644);
+  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const int err = errno;
+  if (::close(fd) != 0 || !written) {
+    ::unlink(name.data());
+    return ErrnoError(path, "cannot write", written ? errno : err);
+  }
+  if (::rename(name.data(), path.c_str()) != 0) {
+    const int rename_err = errno;
+    ::unlink(name.data());
+    return ErrnoError(path, "cannot write", rename_err);
+  }
+  return Done{};
+}
+
+Result<Done> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    return ErrnoError(path, "cannot open for appending", errno);
+  }
+  // O_APPEND makes one write() atomic with respect to other appenders.
+  bool ok = true;
+  if (!bytes.empty()) {
+    ssize_t n;
+    do {
+      n = ::write(fd, bytes.data(), bytes.size());
+    } while (n < 0 && errno == EINTR);
+    ok = n == static_cast<ssize_t>(bytes.size());
+  }
+  const int err = errno;
+  ::close(fd);
+  if (!ok) {
+    return ErrnoError(path, "cannot append", err);
+  }
+  return Done{};
+}
+
+}  // namespace darvelo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dictionary/result.h"
+
+namespace darvelo {
+
+// Files the program reads are never larger than this; a larger one is
+// refused with a message instead of being read into memory.
+constexpr std::size_t kMaxReadableFileSize = 64u << 20;
+
+// The file in `folder` whose name equals `name` without regard to case;
+// nullopt when there is none (or the folder cannot be listed). An exact
+// match wins over a case-insensitive one.
+std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder,
+                                                    std::string_view name);
+
+// The whole content of a regular file. Missing, unreadable, a directory, or
+// larger than kMaxReadableFileSize: a LoadError naming the file.
+Result<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// Replaces `path` with `bytes` whole or not at all: the bytes go to a fresh
+// temporary file in the same folder, which is then renamed over `path`.
+Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Appends `bytes` to `path` (created when missing) with one write, so that
+// records of concurrent writers never interleave.
+Result<Done> AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace darvelo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dictionary/result.h"
+
+namespace darvelo {
+
+// DelimitedRecordFormat: the comma-separated records of the dictionary text,
+// tambahan.txt, syad.txt and inex.txt, read from decoded text.
+//
+// A record is one line of a fixed number of fields. A field whose first
+// character after leading spaces is a double quote is quoted: its value runs
+// to the next double quote, and whatever follows up to the next comma or
+// line end is skipped. Any other field runs to the next comma or line end,
+// without its leading and trailing spaces. Lines end with CR LF, CR or LF.
+
+constexpr int kMaxRecordFields = 4;
+
+// One record read: views into the reader's text, valid as long as it is.
+struct Record {
+  std::array<std::u16string_view, kMaxRecordFields> fields;
+  int line = 0;  // the line the record stands on, counted from 1
+};
+
+// Reads records one after the other. Lines that hold nothing but spaces are
+// skipped, and so is a run of NUL characters that ends the text (the
+// dictionary text ends with three of them).
+class RecordReader {
+ public:
+  // `text` must outlive the reader; `file_name` names it in errors.
+  RecordReader(std::u16string_view text, std::string file_name);
+
+  // True when no record is left.
+  bool AtEnd();
+
+  // The next record of exactly `field_count` fields (1 to kMaxRecordFields).
+  // A line with fewer or more fields, an unclosed quote or a NUL character
+  // is an error naming the file and the line. Call only when !AtEnd().
+  Result<Record> Next(int field_count);
+
+  const std::string& file_name() const { return file_name_; }
+
+ private:
+  void SkipBlankLines();
+  LoadError Error(int line, std::string message) const;
+
+  std::u16string_view text_;
+  std::string file_name_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+};
+
+// A numeric field: decimal digits, optionally after a minus sign; an empty
+// field is 0. nullopt when the text is no number or overflows 32 bits.
+std::optional<std::int32_t> ParseRecordNumber(std::u16string_view field);
+
+// Writing: a text field in double quotes, a number bare, commas between,
+// CR LF at the end.
+void AppendQuotedField(std::u16string& out, std::u16string_view text);
+void AppendNumberField(std::u16string& out, std::int64_t number);
+void AppendFieldSeparator(std::u16string& out);
+void AppendRecordEnd(std::u16string& out);
+
+}  // namespace darvelo

@@ -1,0 +1,271 @@
+#include "dictionary/store_builder.h"
+
+#include <cassert>
+#include <utility>
+#include <vector>
+
+#include "dictionary/cp1256.h"
+#include "dictionary/key_index.h"
+#include "dictionary/record_format.h"
+
+namespace darvelo {
+namespace {
+
+// The fields of one dictionary row, as views into decoded text.
+struct RowFields {
+  char16_t kind;
+  std::u16string_view meaning;
+  std::u16string_view entry_text;
+  std::u16string_view keys;
+  int line;
+};
+
+// Lines as read with a line-by-line read: CR LF, CR or LF end a line; the
+// last line needs no ending.
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' || text[i] == u'\n') {
+      lines.push_back(text.substr(start, i - start));
+      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+        ++i;
+      }
+      start = i + 1;
+    }
+  }
+  if (start < text.size()) {
+    lines.push_back(text.substr(start));
+  }
+  return lines;
+}
+
+Result<Done> ReadRows(std::u16string_view text, const std::string& file_name,
+                      std::vector<RowFields>& rows) {
+  RecordReader reader(text, file_name);
+  while (!reader.AtEnd()) {
+    Result<Record> record = reader.Next(4);
+    if (!record.ok()) {
+      return record.error();
+    }
+    const Record& r = record.value();
+    const std::optional<std::int32_t> kind = ParseRecordNumber(r.fields[0]);
+    if (!kind) {
+      return LoadError{file_name, r.line, "kind is not a number"};
+    }
+    if (*kind != 0 && *kind != 1) {
+      return LoadError{file_name, r.line, "kind must be 0 or 1, found " + std::to_string(*kind)};
+    }
+    if (rows.size() >= kTableCapacity) {
+      return LoadError{file_name, r.line,
+                       "more than " + std::to_string(kTableCapacity) + " entries"};
+    }
+    rows.push_back(RowFields{static_cast<char16_t>(u'0' + *kind), r.fields[1], r.fields[2],
+                             r.fields[3], r.line});
+  }
+  return Done{};
+}
+
+}  // namespace
+
+// Fills the private tables of a DictionaryStore.
+class StoreBuilder {
+ public:
+  explicit StoreBuilder(const StoreSources& sources)
+      : sources_(sources), store_(std::make_unique<DictionaryStore>()) {}
+
+  Result<BuiltStore> Build();
+
+ private:
+  Result<Done> ReadIrregularForms();
+  void ReadQueryStripList();
+  Result<Done> ReadAlphabet();
+  void FillEntryTables(const std::vector<RowFields>& rows);
+  Result<Done> BuildKeyIndexFromEntries(const std::vector<RowFields>& rows,
+                                        std::size_t dictionary_rows, BuiltStore& built);
+
+  const StoreSources& sources_;
+  std::unique_ptr<DictionaryStore> store_;
+};
+
+Result<Done> StoreBuilder::ReadIrregularForms() {
+  const std::u16string text = DecodeCp1256(sources_.syad);
+  RecordReader reader(text, sources_.syad_name);
+  while (!reader.AtEnd()) {
+    Result<Record> record = reader.Next(2);
+    if (!record.ok()) {
+      return record.error();
+    }
+    store_->irregular_forms_.push_back(IrregularForm{std::u16string(record.value().fields[0]),
+                                                     std::u16string(record.value().fields[1])});
+  }
+  store_->irregular_forms_.push_back(IrregularForm{});
+  return Done{};
+}
+
+void StoreBuilder::ReadQueryStripList() {
+  const std::u16string text = DecodeCp1256(sources_.dict);
+  for (const std::u16string_view line : SplitLines(text)) {
+    store_->query_strip_list_.emplace_back(line);
+  }
+}
+
+Result<Done> StoreBuilder::ReadAlphabet() {
+  const std::u16string text = DecodeCp1256(sources_.abjad);
+  const std::vector<std::u16string_view> lines = SplitLines(text);
+  std::u16string last_letter;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    if (i >= kAlphabetSize) {
+      return LoadError{sources_.abjad_name, line,
+                       "more than " + std::to_string(kAlphabetSize) + " letters"};
+    }
+    if (lines[i].size() > 1) {
+      return LoadError{sources_.abjad_name, line,
+                       "expected one letter, found " + std::to_string(lines[i].size()) +
+                           " characters (is the file in Windows-1256?)"};
+    }
+    store_->alphabet_[i] = std::u16string(lines[i]);
+    if (!lines[i].empty()) {
+      last_letter = store_->alphabet_[i];
+    }
+  }
+  // Deliberate: the range search takes the end of the KeyIndex as the end
+  // of the YEH group, so YEH must close the alphabet.
+  if (last_letter != std::u16string(1, kYeh)) {
+    return LoadError{sources_.abjad_name, 0, "the last letter must be YEH (U+064A)"};
+  }
+  return Done{};
+}
+
+void StoreBuilder::FillEntryTables(const std::vector<RowFields>& rows) {
+  std::size_t total = 0;
+  for (const RowFields& row : rows) {
+    total += 3 + row.meaning.size() + row.entry_text.size();
+  }
+  std::u16string& arena = store_->entry_arena_;
+  arena.reserve(total);
+  struct Span {
+    std::size_t start, size, meaning_size;
+  };
+  std::vector<Span> spans;
+  spans.reserve(rows.size());
+  for (const RowFields& row : rows) {
+    const std::size_t start = arena.size();
+    arena.push_back(row.kind);
+    arena.push_back(kTab);
+    arena.append(row.meaning);
+    arena.push_back(kTab);
+    arena.append(row.entry_text);
+    spans.push_back(Span{start, arena.size() - start, row.meaning.size()});
+  }
+  assert(arena.size() == total);
+  const std::u16string_view all(arena);
+  store_->entry_table_.reserve(rows.size() + 1);
+  store_->meaning_table_.assign(kTableCapacity, std::u16string_view());
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    store_->entry_table_.push_back(all.substr(spans[i].start, spans[i].size));
+    store_->meaning_table_[i] = all.substr(spans[i].start + 2, spans[i].meaning_size);
+  }
+  store_->entry_table_.emplace_back();
+}
+
+Result<Done> StoreBuilder::BuildKeyIndexFromEntries(const std::vector<RowFields>& rows,
+                                                    std::size_t dictionary_rows,
+                                                    BuiltStore& built) {
+  std::size_t total = 0;
+  for (const RowFields& row : rows) {
+    total += row.keys.size();
+  }
+  std::u16string& arena = store_->key_arena_;
+  arena.clear();
+  arena.reserve(total);
+  std::vector<std::pair<std::size_t, std::size_t>> pieces;  // start, size in arena
+  std::vector<std::int32_t> owners;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const std::u16string_view keys = rows[k].keys;
+    const std::size_t base = arena.size();
+    arena.append(keys);
+    // Split at every single space; empty pieces are keys too (never indexed).
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= keys.size(); ++i) {
+      if (i == keys.size() || keys[i] == u' ') {
+        if (pieces.size() >= kTableCapacity) {
+          const std::string& file =
+              k < dictionary_rows ? sources_.dictionary_name : sources_.tambahan_name;
+          return LoadError{file, rows[k].line,
+                           "more than " + std::to_string(kTableCapacity) + " keys"};
+        }
+        pieces.emplace_back(base + start, i - start);
+        owners.push_back(static_cast<std::int32_t>(k));
+        start = i + 1;
+      }
+    }
+  }
+  const std::u16string_view all(arena);
+  std::vector<IndexEntry> in_entry_order;
+  in_entry_order.reserve(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    in_entry_order.push_back(IndexEntry{all.substr(pieces[i].first, pieces[i].second), owners[i]});
+  }
+  store_->key_index_ = GroupKeyIndex(in_entry_order, store_->alphabet_);
+  built.index_cache = FormatIndexCache(store_->key_index_);
+  store_->key_index_.push_back(IndexEntry{});
+  built.index_built = true;
+  return Done{};
+}
+
+Result<BuiltStore> StoreBuilder::Build() {
+  if (Result<Done> r = ReadIrregularForms(); !r.ok()) {
+    return r.error();
+  }
+  ReadQueryStripList();
+  if (Result<Done> r = ReadAlphabet(); !r.ok()) {
+    return r.error();
+  }
+  const std::u16string dictionary = DecodeCp1256(sources_.dictionary_text);
+  std::vector<RowFields> rows;
+  if (Result<Done> r = ReadRows(dictionary, sources_.dictionary_name, rows); !r.ok()) {
+    return r.error();
+  }
+  const std::size_t dictionary_rows = rows.size();
+  std::u16string tambahan;
+  if (sources_.tambahan) {
+    tambahan = DecodeCp1256(*sources_.tambahan);
+    if (Result<Done> r = ReadRows(tambahan, sources_.tambahan_name, rows); !r.ok()) {
+      return r.error();
+    }
+  }
+  store_->dictionary_size_ = sources_.dictionary_text.size();
+  store_->dictionary_entry_count_ = dictionary_rows;
+  FillEntryTables(rows);
+
+  BuiltStore built;
+  bool cache_loaded = false;
+  if (sources_.inex) {
+    store_->key_arena_ = DecodeCp1256(*sources_.inex);
+    Result<std::vector<IndexEntry>> cached =
+        ParseIndexCache(store_->key_arena_, rows.size(), sources_.inex_name);
+    if (cached.ok()) {
+      store_->key_index_ = std::move(cached).value();
+      cache_loaded = true;
+    } else {
+      built.cache_error = cached.error();
+    }
+  }
+  if (!cache_loaded) {
+    if (Result<Done> r = BuildKeyIndexFromEntries(rows, dictionary_rows, built); !r.ok()) {
+      return r.error();
+    }
+  }
+  store_->letter_index_ = BeriIndex(store_->key_index_);
+  built.letter_index_file = FormatLetterIndex(store_->letter_index_);
+  built.store = std::move(store_);
+  return built;
+}
+
+Result<BuiltStore> BuildDictionaryStore(const StoreSources& sources) {
+  return StoreBuilder(sources).Build();
+}
+
+}  // namespace darvelo

@@ -1,0 +1,219 @@
+#include "lookup/lookup_engine.h"
+
+#include "dictionary/cp1256.h"
+#include "dictionary/utf8.h"
+#include "lookup/arabic_text.h"
+#include "lookup/check_kosakata.h"
+#include "lookup/pattern_match.h"
+
+namespace darvelo {
+namespace {
+
+constexpr std::u16string_view kSeparator = u"  =  ";
+constexpr int kFirstArabicCode = 194;
+constexpr std::size_t kLoggedWordLimit = 10;
+
+std::u16string Decimal(std::size_t n) {
+  const std::string s = std::to_string(n);
+  return std::u16string(s.begin(), s.end());
+}
+
+std::u16string ReplaceTabs(std::u16string_view tail) {
+  std::u16string out;
+  out.reserve(tail.size() + 8);
+  for (const char16_t c : tail) {
+    if (c == kTab) {
+      out += kSeparator;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+// The second TAB-separated field of the tail (the entry text).
+std::u16string_view SecondField(std::u16string_view tail) {
+  const std::size_t tab = tail.find(kTab);
+  if (tab == std::u16string_view::npos) {
+    return {};
+  }
+  std::u16string_view rest = tail.substr(tab + 1);
+  return rest.substr(0, rest.find(kTab));
+}
+
+// The irregular-form substitution: the first record whose form equals the
+// word replaces it.
+std::optional<std::u16string> IrregularReplacement(std::u16string_view word,
+                                                   const std::vector<IrregularForm>& table) {
+  for (const IrregularForm& record : table) {
+    if (!record.form.empty() && record.form == word) {
+      return record.replacement;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::u16string PaneText(const std::vector<std::u16string>& lines) {
+  std::u16string text;
+  for (const std::u16string& line : lines) {
+    text += line;
+    text += u"\r\n";
+  }
+  return text;
+}
+
+std::u16string StatusText(std::size_t total, std::size_t verbs, std::size_t nonverbs) {
+  return Decimal(total) + u" mufrodat: " + Decimal(verbs) + u" Fiil, " + Decimal(nonverbs) +
+         u" Ghair Fiil (Isim atau Haraf).";
+}
+
+std::string LogRecordBytes(std::u16string_view record) {
+  return EncodeCp1256(std::u16string(record) + u"\r\n");
+}
+
+std::u16string ApplyQueryStripList(std::u16string_view text,
+                                   const std::vector<std::u16string>& strip_list) {
+  std::u16string current(text);
+  for (;;) {
+    std::u16string next = current;
+    for (const std::u16string& strip : strip_list) {
+      if (strip.empty()) {
+        continue;
+      }
+      std::size_t pos = 0;
+      while ((pos = next.find(strip, pos)) != std::u16string::npos) {
+        next.erase(pos, strip.size());
+      }
+    }
+    if (next == current) {
+      return current;
+    }
+    current = std::move(next);
+  }
+}
+
+std::vector<std::u16string_view> LookupEngine::CollectArabic(std::u16string_view word) const {
+  std::vector<std::u16string_view> lines;
+  const std::vector<std::u16string_view>& entries = store_.entry_table();
+  const std::vector<IndexEntry>& keys = store_.key_index();
+  for (const std::int32_t position : search_.Positions(word, CheckIndex(word, store_))) {
+    const std::int32_t entry_no = keys[static_cast<std::size_t>(position)].entry_no;
+    // An entry number outside the EntryTable gives an empty line.
+    if (entry_no >= 0 && static_cast<std::size_t>(entry_no) < entries.size()) {
+      lines.push_back(entries[static_cast<std::size_t>(entry_no)]);
+    } else {
+      lines.emplace_back();
+    }
+  }
+  return lines;
+}
+
+std::vector<std::u16string_view> LookupEngine::CollectIndonesian(std::u16string_view pattern,
+                                                                 bool& limited) const {
+  std::vector<std::u16string_view> lines;
+  const Pattern compiled(pattern);
+  if (!compiled.valid()) {
+    return lines;
+  }
+  const std::vector<std::u16string_view>& meanings = store_.meaning_table();
+  const std::size_t count = store_.entry_count();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!compiled.Matches(meanings[i])) {
+      continue;
+    }
+    if (lines.size() == kIndonesianLimit) {
+      limited = true;
+      break;
+    }
+    lines.push_back(store_.entry_table()[i]);
+  }
+  return lines;
+}
+
+LookupResult LookupEngine::Terjemahkan(const LookupRequest& request) const {
+  LookupResult result;
+  std::u16string word = HapusHarakat(request.query, true);
+  result.mode = FirstCharacterCode(word) >= 0 && FirstCharacterCode(word) < kFirstArabicCode
+                    ? QueryMode::kIndonesian
+                    : QueryMode::kArabic;
+  word = HapusHarakat(word, true);
+
+  bool irregular = false;
+  if (std::optional<std::u16string> replacement =
+          IrregularReplacement(word, store_.irregular_forms())) {
+    word = std::move(*replacement);
+    irregular = true;
+  }
+  word = ExtrakAlifTa(word, store_, search_);
+  CascadeOutcome cascade = RunAffixCascade(word, store_, search_);
+  word = std::move(cascade.word);
+  result.found = irregular || cascade.found;
+  result.attempt =
+      cascade.attempt ? cascade.attempt : (irregular ? std::optional<int>(0) : std::nullopt);
+  bool isim_hint = request.isim_view_hint || cascade.hint == ViewHint::kIsim;
+  bool fiil_hint = request.fiil_view_hint || cascade.hint == ViewHint::kFiil;
+
+  if (!result.found) {
+    result.not_found = true;
+    if (CountCodePoints(word) < kLoggedWordLimit) {
+      result.log_record = word;
+    }
+  }
+
+  const std::vector<std::u16string_view> collected = result.mode == QueryMode::kArabic
+                                                         ? CollectArabic(word)
+                                                         : CollectIndonesian(word, result.limited);
+  result.word = std::move(word);
+  result.total = collected.size();
+
+  result.merged_view = request.merged_view || !request.ignore_hamza_shadda;
+  std::optional<Pattern> filter;
+  if (!request.ignore_hamza_shadda) {
+    filter.emplace(u"*" + HapusHarakat(request.query, false) + u"*");
+  }
+  for (const std::u16string_view line : collected) {
+    if (line.empty() || (filter && !filter->Matches(HapusHarakat(line, false)))) {
+      continue;
+    }
+    const std::u16string_view tail = line.substr(std::min<std::size_t>(2, line.size()));
+    if (line.front() == u'0') {
+      result.nonverb_lines.push_back(SecondField(tail) == u" " ? std::u16string(tail)
+                                                               : ReplaceTabs(tail));
+    } else {
+      result.verb_lines.push_back(ReplaceTabs(tail));
+    }
+  }
+  result.nonverb_count = result.nonverb_lines.size();
+  result.verb_count = result.total - result.nonverb_count;
+  result.status_text = StatusText(result.total, result.verb_count, result.nonverb_count);
+
+  const bool verbs_shown = !result.verb_lines.empty();
+  const bool nonverbs_shown = !result.nonverb_lines.empty();
+  if (result.merged_view) {
+    result.view = View::kFiilOnly;
+  } else if (isim_hint) {
+    result.view = nonverbs_shown ? View::kIsimOnly : View::kFiilOnly;
+  } else if (fiil_hint) {
+    result.view = verbs_shown ? View::kFiilOnly : View::kIsimOnly;
+  } else if (verbs_shown != nonverbs_shown) {
+    result.view = verbs_shown ? View::kFiilOnly : View::kIsimOnly;
+  } else {
+    result.view = View::kBoth;
+  }
+
+  if (result.limited) {
+    result.limit_message =
+        request.ignore_hamza_shadda
+            ? LookupMessage{u"Pembatasan Pencarian",
+                            u"Pencarian dibatasi sampai 500 kosakata, silahkan ulangi dengan "
+                            u"keyword yang lebih relevan"}
+            : LookupMessage{u"Maaf belum sempurna",
+                            u"Pencarian dengan mode Indonesia - Arab belum kami sempurnakan, "
+                            u"Insya Allah pada versi-versi yang selanjutnya"};
+  }
+  return result;
+}
+
+}  // namespace darvelo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace darvelo {
+
+// A pattern of the Indonesian search: "*" any run of characters, "?" one
+// character, "#" one ASCII digit, "[list]" one character of the list (ranges
+// such as a-z compare code points), "[!list]" one character not in it;
+// everything else matches itself, case-sensitively. The whole text must
+// match the whole pattern. Characters are code points.
+//
+// A malformed pattern (a "[" without its "]", a descending range such as
+// [z-a]) matches nothing. Matching takes time proportional to the product
+// of the lengths at worst, never exponential.
+class Pattern {
+ public:
+  explicit Pattern(std::u16string_view pattern);
+
+  bool valid() const { return valid_; }
+  bool Matches(std::u16string_view text) const;
+
+ private:
+  enum class Kind { kLiteral, kAny, kDigit, kStar, kList };
+  struct Range {
+    char32_t low, high;
+  };
+  struct Token {
+    Kind kind;
+    char32_t literal = 0;
+    bool negated = false;
+    std::size_t first_range = 0, range_count = 0;
+  };
+
+  bool MatchesOne(const Token& token, char32_t c) const;
+
+  std::vector<Token> tokens_;
+  std::vector<Range> ranges_;
+  bool valid_ = true;
+};
+
+// Convenience for a single match.
+bool MatchesPattern(std::u16string_view text, std::u16string_view pattern);
+
+}  // namespace darvelo

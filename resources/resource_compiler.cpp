@@ -1,0 +1,278 @@
+// Build-time converter of the UTF-8 sources in resources/ into the
+// Windows-1256 files the program reads:
+//
+//   resource_compiler dictionary OUT.bin OUT.cpp LEXICON.tsv...
+//   resource_compiler pairs SOURCE.tsv OUT.txt     (syad.txt)
+//   resource_compiler lines SOURCE.txt OUT.txt     (Dict.txt, Abjad.txt)
+//
+// Any row that cannot be encoded or breaks the record rules stops the build
+// with "file:line: message".
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/cp1256.h"
+#include "dictionary/file_io.h"
+#include "dictionary/record_format.h"
+#include "dictionary/utf8.h"
+
+namespace darvelo {
+namespace {
+
+struct SourceLine {
+  std::u16string text;
+  int line;
+};
+
+class Failure {
+ public:
+  void Report(const std::string& file, int line, const std::string& message) {
+    std::cerr << file << ":" << line << ": " << message << "\n";
+    ++count_;
+  }
+  int count() const { return count_; }
+
+ private:
+  int count_ = 0;
+};
+
+// The lines of a UTF-8 source, without comments ("#" first) and blank lines.
+bool ReadSource(const std::string& path, std::vector<SourceLine>& lines) {
+  Result<std::string> bytes = ReadFileBytes(path);
+  if (!bytes.ok()) {
+    std::cerr << path << ": " << bytes.error().message << "\n";
+    return false;
+  }
+  std::istringstream in(bytes.value());
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    lines.push_back(SourceLine{DecodeUtf8(line), number});
+  }
+  return true;
+}
+
+std::vector<std::u16string> SplitTabs(const std::u16string& text) {
+  std::vector<std::u16string> fields(1);
+  for (const char16_t c : text) {
+    if (c == u'\t') {
+      fields.emplace_back();
+    } else {
+      fields.back().push_back(c);
+    }
+  }
+  return fields;
+}
+
+// The rules a text field must keep to be written quoted and read back whole.
+bool CheckTextField(const std::u16string& value, const std::string& what, const std::string& file,
+                    int line, Failure& failure) {
+  if (value.find(u'"') != std::u16string::npos) {
+    failure.Report(file, line, what + " holds a double quote");
+    return false;
+  }
+  if (std::any_of(value.begin(), value.end(), [](char16_t c) { return c < 0x20; })) {
+    failure.Report(file, line, what + " holds a control character");
+    return false;
+  }
+  if (!IsCp1256Encodable(value)) {
+    failure.Report(file, line, what + " holds a character that Windows-1256 lacks");
+    return false;
+  }
+  return true;
+}
+
+bool IsHex(const std::u16string& digits) {
+  return std::all_of(digits.begin(), digits.end(), [](char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+  });
+}
+
+// "\uXXXX" escapes let the sources name invisible characters.
+std::u16string Unescape(const std::u16string& text) {
+  std::u16string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\\' && i + 5 < text.size() && text[i + 1] == u'u' &&
+        IsHex(text.substr(i + 2, 4))) {
+      std::string hex;
+      for (std::size_t k = i + 2; k < i + 6; ++k) {
+        hex.push_back(static_cast<char>(text[k]));
+      }
+      out.push_back(static_cast<char16_t>(std::stoul(hex, nullptr, 16)));
+      i += 5;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+bool WriteOut(const std::string& path, const std::string& bytes) {
+  Result<Done> r = WriteFileAtomically(path, bytes);
+  if (!r.ok()) {
+    std::cerr << r.error().Text() << "\n";
+    return false;
+  }
+  return true;
+}
+
+std::string CppSource(const std::string& bytes) {
+  std::string out =
+      "// Generated from resources/lexicon at build time; do not edit.\n"
+      "#include \"resources/embedded_dictionary.h\"\n\n"
+      "namespace darvelo {\nnamespace {\n\n"
+      "// In pieces of 4 KiB: long literals compile slowly.\n"
+      "constexpr char kText[] =\n";
+  constexpr std::size_t kChunk = 4096;
+  for (std::size_t start = 0; start < bytes.size(); start += kChunk) {
+    out += "    \"";
+    const std::size_t end = std::min(bytes.size(), start + kChunk);
+    for (std::size_t i = start; i < end; ++i) {
+      const unsigned char b = static_cast<unsigned char>(bytes[i]);
+      if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\' && b != '?') {
+        out.push_back(static_cast<char>(b));
+      } else {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\%03o", b);
+        out += escape;
+      }
+    }
+    out += "\"\n";
+  }
+  out +=
+      "    \"\";\n\n}  // namespace\n\n"
+      "std::string_view EmbeddedDictionary() {\n"
+      "  return std::string_view(kText, sizeof kText - 1);\n}\n\n}  // namespace darvelo\n";
+  return out;
+}
+
+int CompileDictionary(const std::string& bin, const std::string& cpp,
+                      std::vector<std::string> sources) {
+  std::sort(sources.begin(), sources.end());
+  Failure failure;
+  std::u16string text;
+  int rows = 0;
+  for (const std::string& source : sources) {
+    std::vector<SourceLine> lines;
+    if (!ReadSource(source, lines)) {
+      return 1;
+    }
+    for (const SourceLine& l : lines) {
+      const std::vector<std::u16string> f = SplitTabs(l.text);
+      if (f.size() != 5) {
+        failure.Report(source, l.line,
+                       "expected 5 TAB-separated fields, found " + std::to_string(f.size()));
+        continue;
+      }
+      if (f[0] != u"0" && f[0] != u"1") {
+        failure.Report(source, l.line, "kind must be 0 or 1");
+        continue;
+      }
+      if (f[3].empty()) {
+        failure.Report(source, l.line, "no keys");
+        continue;
+      }
+      if (!CheckTextField(f[1], "meaning", source, l.line, failure) ||
+          !CheckTextField(f[2], "entry text", source, l.line, failure) ||
+          !CheckTextField(f[3], "keys", source, l.line, failure)) {
+        continue;
+      }
+      text += f[0];
+      AppendFieldSeparator(text);
+      AppendQuotedField(text, f[1]);
+      AppendFieldSeparator(text);
+      AppendQuotedField(text, f[2]);
+      AppendFieldSeparator(text);
+      AppendQuotedField(text, f[3]);
+      AppendRecordEnd(text);
+      ++rows;
+    }
+  }
+  if (failure.count() > 0) {
+    return 1;
+  }
+  std::string bytes = EncodeCp1256(text);
+  bytes.append(3, '\0');
+  if (!WriteOut(bin, bytes) || !WriteOut(cpp, CppSource(bytes))) {
+    return 1;
+  }
+  std::cout << "dictionary text: " << rows << " rows, " << bytes.size() << " bytes\n";
+  return 0;
+}
+
+int CompilePairs(const std::string& source, const std::string& out) {
+  std::vector<SourceLine> lines;
+  if (!ReadSource(source, lines)) {
+    return 1;
+  }
+  Failure failure;
+  std::u16string text;
+  for (const SourceLine& l : lines) {
+    const std::vector<std::u16string> f = SplitTabs(l.text);
+    if (f.size() != 2) {
+      failure.Report(source, l.line,
+                     "expected 2 TAB-separated fields, found " + std::to_string(f.size()));
+      continue;
+    }
+    if (!CheckTextField(f[0], "form", source, l.line, failure) ||
+        !CheckTextField(f[1], "replacement", source, l.line, failure)) {
+      continue;
+    }
+    AppendQuotedField(text, f[0]);
+    AppendFieldSeparator(text);
+    AppendQuotedField(text, f[1]);
+    AppendRecordEnd(text);
+  }
+  return failure.count() == 0 && WriteOut(out, EncodeCp1256(text)) ? 0 : 1;
+}
+
+int CompileLines(const std::string& source, const std::string& out) {
+  std::vector<SourceLine> lines;
+  if (!ReadSource(source, lines)) {
+    return 1;
+  }
+  Failure failure;
+  std::u16string text;
+  for (const SourceLine& l : lines) {
+    const std::u16string line = Unescape(l.text);
+    if (!IsCp1256Encodable(line)) {
+      failure.Report(source, l.line, "holds a character that Windows-1256 lacks");
+      continue;
+    }
+    text += line;
+    AppendRecordEnd(text);
+  }
+  return failure.count() == 0 && WriteOut(out, EncodeCp1256(text)) ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace darvelo
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 4 && args[0] == "dictionary") {
+    return darvelo::CompileDictionary(args[1], args[2], {args.begin() + 3, args.end()});
+  }
+  if (args.size() == 3 && args[0] == "pairs") {
+    return darvelo::CompilePairs(args[1], args[2]);
+  }
+  if (args.size() == 3 && args[0] == "lines") {
+    return darvelo::CompileLines(args[1], args[2]);
+  }
+  std::cerr << "usage: resource_compiler dictionary OUT.bin OUT.cpp LEXICON.tsv...\n"
+               "       resource_compiler pairs|lines SOURCE OUT\n";
+  return 2;
+}

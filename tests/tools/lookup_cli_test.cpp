@@ -1,0 +1,128 @@
+#include "tools/lookup_cli.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace darvelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CliOptionsTest, ParsesOptionsAndQueries) {
+  Result<CliOptions> r = ParseCliOptions(
+      {"--home", "/x", "--json", "--strict-hamza", "كتب", "--dictionary=d.txt", "--", "--json"});
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.value().home, "/x");
+  EXPECT_EQ(r.value().dictionary, "d.txt");
+  EXPECT_TRUE(r.value().json);
+  EXPECT_TRUE(r.value().strict_hamza);
+  EXPECT_EQ(r.value().queries, (std::vector<std::string>{"كتب", "--json"}));
+  EXPECT_FALSE(ParseCliOptions({"--bogus"}).ok());
+  EXPECT_FALSE(ParseCliOptions({"--home"}).ok());
+}
+
+TEST(CliOptionsTest, SplitsStandardInputAtLf) {
+  EXPECT_EQ(SplitQueries("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(SplitQueries("a\n"), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(SplitQueries("a\rb\n"), (std::vector<std::string>{"a\rb"}));
+}
+
+TEST(CliOptionsTest, JsonEscapes) {
+  EXPECT_EQ(JsonString(u"a\"b\\c\n\x01كتب"), "\"a\\\"b\\\\c\\n\\u0001كتب\"");
+}
+
+// Runs the built darvelo-lookup on a fixture program folder.
+class LookupProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "darvelo-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    home_ = pattern;
+    const fs::path data = fs::path(DARVELO_TESTDATA_DIR) / "folder";
+    for (const auto& entry : fs::directory_iterator(data)) {
+      fs::copy(entry.path(), home_ / entry.path().filename());
+    }
+    config_ = home_ / "config";
+  }
+  void TearDown() override { fs::remove_all(home_); }
+
+  // Standard output, standard error appended after a marker line.
+  std::string Run(const std::string& args, const std::string& input, int* status) {
+    const fs::path in = home_ / "stdin.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    const std::string command =
+        "XDG_CONFIG_HOME='" + config_.string() + "' '" + DARVELO_LOOKUP_EXE + "' --home '" +
+        home_.string() + "' --dictionary '" + (home_ / "dictionary.txt").string() + "' " + args +
+        " < '" + in.string() + "' 2>'" + (home_ / "stderr.txt").string() + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+      out.append(buffer.data(), n);
+    }
+    *status = WEXITSTATUS(::pclose(pipe));
+    std::ifstream err(home_ / "stderr.txt");
+    return out + "--stderr--\n" + std::string(std::istreambuf_iterator<char>(err), {});
+  }
+
+  fs::path home_;
+  fs::path config_;
+};
+
+TEST_F(LookupProcessTest, PrintsJsonPerQueryAndBuildsTheCache) {
+  int status = -1;
+  const std::string out = Run("--json", "وَالْكِتَاب\nrumah\n", &status);
+  EXPECT_EQ(status, 0);
+  const std::string expected =
+      "{\"query\":\"وَالْكِتَاب\",\"mode\":\"arabic\",\"word\":\"كتاب\",\"found\":true,"
+      "\"attempt\":17,\"verbs\":[],\"nonverbs\":[\"buku  =  كِتَابٌ ج كُتُبٌ\"],"
+      "\"status\":\"1 mufrodat: 0 Fiil, 1 Ghair Fiil (Isim atau Haraf).\",\"view\":2,"
+      "\"limited\":false,\"logged\":null}\n"
+      "{\"query\":\"rumah\",\"mode\":\"indonesian\",\"word\":\"rumah\",\"found\":false,"
+      "\"attempt\":null,\"verbs\":[],\"nonverbs\":[\"rumah  =  بَيْتٌ\"],"
+      "\"status\":\"1 mufrodat: 0 Fiil, 1 Ghair Fiil (Isim atau Haraf).\",\"view\":2,"
+      "\"limited\":false,\"logged\":\"rumah\"}\n"
+      "--stderr--\n";
+  EXPECT_EQ(out.substr(0, expected.size()), expected);
+  EXPECT_NE(out.find("built the index cache"), std::string::npos);
+  EXPECT_TRUE(fs::exists(home_ / "Inex.txt"));
+  std::ifstream log(home_ / "kosakata belum terdata.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "rumah\r\n");
+
+  // The second run loads the cache silently.
+  const std::string again = Run("--json كتاب", "", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(again.find("built the index cache"), std::string::npos);
+}
+
+TEST_F(LookupProcessTest, MissingSideFileExitsTwo) {
+  fs::remove(home_ / "syad.txt");
+  int status = -1;
+  const std::string out = Run("كتاب", "", &status);
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(out.find("syad.txt: cannot open"), std::string::npos);
+}
+
+TEST_F(LookupProcessTest, BadOptionExitsTwo) {
+  int status = -1;
+  const std::string out = Run("--frobnicate", "", &status);
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(out.find("unknown option --frobnicate"), std::string::npos);
+}
+
+TEST_F(LookupProcessTest, InvalidUtf8IsReplaced) {
+  int status = -1;
+  const std::string out = Run("--json", "\xFF\xFE\n", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find("\"query\":\"\xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace darvelo

@@ -1,0 +1,113 @@
+// darvelo-lookup: the dictionary's lookup on the command line.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "dictionary/dictionary_loader.h"
+#include "dictionary/file_io.h"
+#include "dictionary/utf8.h"
+#include "lookup/lookup_engine.h"
+#include "resources/embedded_dictionary.h"
+#include "settings/qt_settings_store.h"
+#include "tools/lookup_cli.h"
+
+namespace {
+
+constexpr char kNotFoundLog[] = "kosakata belum terdata.txt";
+
+std::filesystem::path ProgramFolder(const darvelo::CliOptions& options) {
+  if (options.home) {
+    return *options.home;
+  }
+  if (const char* env = std::getenv("DARVELO_HOME"); env != nullptr && *env != '\0') {
+    return env;
+  }
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "darvelo-lookup: " << message << "\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace darvelo;
+  std::ios::sync_with_stdio(false);
+  const darvelo::Result<CliOptions> parsed =
+      ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.ok()) {
+    return Fail(parsed.error().message);
+  }
+  const CliOptions& options = parsed.value();
+  if (options.help) {
+    std::cout << HelpText();
+    return 0;
+  }
+  const std::filesystem::path home = ProgramFolder(options);
+
+  std::string dictionary_file;
+  LoadRequest request;
+  request.home = home;
+  if (options.dictionary) {
+    darvelo::Result<std::string> bytes = ReadFileBytes(*options.dictionary);
+    if (!bytes.ok()) {
+      return Fail(bytes.error().Text());
+    }
+    dictionary_file = std::move(bytes).value();
+    request.dictionary_text = dictionary_file;
+    request.dictionary_name = std::filesystem::path(*options.dictionary).filename().string();
+  } else {
+    request.dictionary_text = EmbeddedDictionary();
+  }
+
+  QtSettingsStore settings;
+  darvelo::Result<LoadOutcome> loaded = LoadDictionary(request, settings);
+  if (!loaded.ok()) {
+    return Fail(loaded.error().Text());
+  }
+  const DictionaryStore& store = *loaded.value().store;
+  if (loaded.value().cache_error) {
+    std::cerr << "darvelo-lookup: the index cache could not be used ("
+              << loaded.value().cache_error->Text() << ")\n";
+  }
+  if (loaded.value().index_built) {
+    std::cerr << "darvelo-lookup: built the index cache in " << home.string() << " ("
+              << store.key_index().size() - 1 << " keys)\n";
+  }
+  if (options.stats) {
+    std::cout << FormatStats(store, options.json);
+    return 0;
+  }
+
+  std::vector<std::string> queries = options.queries;
+  if (queries.empty()) {
+    const std::string input((std::istreambuf_iterator<char>(std::cin)),
+                            std::istreambuf_iterator<char>());
+    queries = SplitQueries(input);
+  }
+  const LookupEngine engine(store);
+  const auto log_path = FindFileNoCase(home, kNotFoundLog).value_or(home / kNotFoundLog);
+  for (const std::string& query : queries) {
+    LookupRequest lookup;
+    lookup.query = ApplyQueryStripList(DecodeUtf8(query), store.query_strip_list());
+    lookup.ignore_hamza_shadda = !options.strict_hamza;
+    const LookupResult result = engine.Terjemahkan(lookup);
+    if (result.not_found) {
+      // A lost log record is not worth failing a lookup for.
+      (void)AppendToFile(log_path, result.log_record ? LogRecordBytes(*result.log_record) : "");
+    }
+    std::cout << (options.json ? FormatJson(lookup.query, result) + "\n" : FormatText(result));
+  }
+  std::cout.flush();
+  return std::cout ? 0 : 2;
+}

@@ -1,0 +1,230 @@
+#include "tools/lookup_cli.h"
+
+#include <cstdio>
+#include <map>
+
+#include "dictionary/utf8.h"
+
+namespace darvelo {
+namespace {
+
+std::string ViewNumber(View view) {
+  return std::to_string(static_cast<int>(view));
+}
+
+std::string JsonLines(const std::vector<std::u16string>& lines) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out += (i ? "," : "") + JsonString(lines[i]);
+  }
+  return out + "]";
+}
+
+std::string Utf8(std::u16string_view text) {
+  return EncodeUtf8(text);
+}
+
+}  // namespace
+
+Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args) {
+  CliOptions options;
+  bool only_queries = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (only_queries || a.empty() || a[0] != '-' || a == "-") {
+      options.queries.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      only_queries = true;
+    } else if (a == "--json") {
+      options.json = true;
+    } else if (a == "--strict-hamza") {
+      options.strict_hamza = true;
+    } else if (a == "--stats") {
+      options.stats = true;
+    } else if (a == "--help" || a == "-h") {
+      options.help = true;
+    } else if (a == "--home" || a == "--dictionary") {
+      if (i + 1 >= args.size()) {
+        return LoadError{"darvelo-lookup", 0, "option " + a + " needs a value"};
+      }
+      (a == "--home" ? options.home : options.dictionary) = args[++i];
+    } else if (a.rfind("--home=", 0) == 0) {
+      options.home = a.substr(7);
+    } else if (a.rfind("--dictionary=", 0) == 0) {
+      options.dictionary = a.substr(13);
+    } else {
+      return LoadError{"darvelo-lookup", 0, "unknown option " + a + " (see --help)"};
+    }
+  }
+  return options;
+}
+
+std::string HelpText() {
+  return R"(usage: darvelo-lookup [--home DIR] [--dictionary FILE] [--json] [--strict-hamza]
+                      [--stats] [QUERY ...]
+
+Looks each QUERY up in the Arabic-Indonesian dictionary as if it were typed
+into the search box and Enter pressed. Arabic text (vowelled or not, with its
+particles and endings) is looked up by its search key; Latin text is matched
+as a pattern against the Indonesian meanings (* any run, ? one character,
+# one digit, [list], [a-z], [!list]). With no QUERY, queries are read from
+standard input, one per line (UTF-8).
+
+  --home DIR         the program folder: syad.txt, Dict.txt, Abjad.txt,
+                     tambahan.txt, the index cache inex.txt, Index.txt and the
+                     not-found log "kosakata belum terdata.txt".
+                     Default: $DARVELO_HOME, else the folder of this program.
+  --dictionary FILE  a dictionary text (Windows-1256 rows of the record
+                     format) instead of the embedded one.
+  --json             one JSON object per query and line, with the keys query,
+                     mode, word, found, attempt, verbs, nonverbs, status,
+                     view, limited, logged.
+  --strict-hamza     hamza forms and shadda must agree (IgnoreHamzaShadda off).
+  --stats            print the figures of the loaded dictionary and exit.
+  --help             this text.
+
+When the program folder has no usable index cache, it is built first (said
+on standard error). Exit status: 0 when every query ran; 2 for a missing or
+unreadable required file, a malformed row (with file and line), or a bad
+option.
+)";
+}
+
+std::vector<std::string> SplitQueries(std::string_view input) {
+  std::vector<std::string> queries;
+  std::size_t start = 0;
+  while (start < input.size()) {
+    std::size_t end = input.find('\n', start);
+    const bool last = end == std::string_view::npos;
+    if (last) {
+      end = input.size();
+    }
+    std::string line(input.substr(start, end - start));
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    if (!last || !line.empty()) {
+      queries.push_back(std::move(line));
+    }
+    start = end + 1;
+  }
+  return queries;
+}
+
+std::string JsonString(std::u16string_view text) {
+  const std::string utf8 = EncodeUtf8(text);
+  std::string out = "\"";
+  for (const char ch : utf8) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string FormatJson(std::u16string_view query, const LookupResult& r) {
+  std::string out = "{\"query\":" + JsonString(query);
+  out += ",\"mode\":\"";
+  out += r.mode == QueryMode::kArabic ? "arabic" : "indonesian";
+  out += "\",\"word\":" + JsonString(r.word);
+  out += ",\"found\":";
+  out += r.found ? "true" : "false";
+  out += ",\"attempt\":" + (r.attempt ? std::to_string(*r.attempt) : std::string("null"));
+  out += ",\"verbs\":" + JsonLines(r.verb_lines);
+  out += ",\"nonverbs\":" + JsonLines(r.nonverb_lines);
+  out += ",\"status\":" + JsonString(r.status_text);
+  out += ",\"view\":" + ViewNumber(r.view);
+  out += ",\"limited\":";
+  out += r.limited ? "true" : "false";
+  out += ",\"logged\":" + (r.log_record ? JsonString(*r.log_record) : std::string("null"));
+  return out + "}";
+}
+
+std::string FormatText(const LookupResult& r) {
+  std::string out = Utf8(r.status_text) + "\n";
+  for (const auto* lines : {&r.verb_lines, &r.nonverb_lines}) {
+    for (const std::u16string& line : *lines) {
+      out += "  " + Utf8(line) + "\n";
+    }
+  }
+  if (r.limit_message) {
+    out += Utf8(r.limit_message->text) + "\n";
+  }
+  return out;
+}
+
+std::string FormatStats(const DictionaryStore& store, bool json) {
+  std::size_t verbs = 0;
+  for (std::size_t i = 0; i < store.entry_count(); ++i) {
+    verbs += !store.entry_table()[i].empty() && store.entry_table()[i].front() != u'0';
+  }
+  const std::size_t keys = store.key_index().size() - 1;
+  std::vector<std::pair<std::u16string, std::size_t>> per_letter;
+  for (const std::u16string& letter : store.alphabet()) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < keys; ++i) {
+      const std::u16string_view key = store.key_index()[i].key;
+      n += letter.size() == 1 && !key.empty() && key.front() == letter.front();
+    }
+    per_letter.emplace_back(letter, n);
+  }
+  const std::size_t irregular = store.irregular_forms().size() - 1;
+  const std::size_t tambahan = store.entry_count() - store.dictionary_entry_count();
+  if (json) {
+    std::string out = "{\"entries\":" + std::to_string(store.entry_count()) +
+                      ",\"dictionary_entries\":" + std::to_string(store.dictionary_entry_count()) +
+                      ",\"tambahan_entries\":" + std::to_string(tambahan) +
+                      ",\"verbs\":" + std::to_string(verbs) +
+                      ",\"nonverbs\":" + std::to_string(store.entry_count() - verbs) +
+                      ",\"keys\":" + std::to_string(keys) + ",\"keys_per_letter\":{";
+    for (std::size_t i = 0; i < per_letter.size(); ++i) {
+      out += (i ? "," : "") + JsonString(per_letter[i].first) + ":" +
+             std::to_string(per_letter[i].second);
+    }
+    out += "},\"irregular_forms\":" + std::to_string(irregular) +
+           ",\"strip_strings\":" + std::to_string(store.query_strip_list().size()) +
+           ",\"dictionary_bytes\":" + std::to_string(store.dictionary_size()) + "}\n";
+    return out;
+  }
+  std::string out = "entries: " + std::to_string(store.entry_count()) + " (dictionary text " +
+                    std::to_string(store.dictionary_entry_count()) + ", tambahan.txt " +
+                    std::to_string(tambahan) + ")\n";
+  out += "verbs: " + std::to_string(verbs) + "\n";
+  out += "non-verbs: " + std::to_string(store.entry_count() - verbs) + "\n";
+  out += "keys: " + std::to_string(keys) + "\n";
+  out += "keys per letter:";
+  for (const auto& [letter, n] : per_letter) {
+    out += " " + Utf8(letter) + " " + std::to_string(n);
+  }
+  out += "\nirregular forms: " + std::to_string(irregular) + "\n";
+  out += "strip strings: " + std::to_string(store.query_strip_list().size()) + "\n";
+  out += "dictionary bytes: " + std::to_string(store.dictionary_size()) + "\n";
+  return out;
+}
+
+}  // namespace darvelo

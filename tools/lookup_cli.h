@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/dictionary_store.h"
+#include "dictionary/result.h"
+#include "lookup/lookup_engine.h"
+
+namespace darvelo {
+
+// The command line of darvelo-lookup.
+struct CliOptions {
+  std::optional<std::string> home;        // --home DIR
+  std::optional<std::string> dictionary;  // --dictionary FILE
+  bool json = false;                      // --json
+  bool strict_hamza = false;              // --strict-hamza
+  bool stats = false;                     // --stats
+  bool help = false;                      // --help
+  std::vector<std::string> queries;       // UTF-8 as given
+};
+
+// Parses the arguments after the program name. An unknown option or an
+// option without its value is an error whose message says so.
+Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args);
+
+std::string HelpText();
+
+// Standard input split into queries at LF; a CR before the LF is dropped;
+// a last line without LF counts when it is not empty.
+std::vector<std::string> SplitQueries(std::string_view input);
+
+// One lookup as one line of JSON (UTF-8, keys in a fixed order, no newline).
+std::string FormatJson(std::u16string_view query, const LookupResult& result);
+
+// One lookup for a terminal: the status text, then the display lines.
+std::string FormatText(const LookupResult& result);
+
+// The figures of a loaded dictionary; with `json` one JSON object.
+std::string FormatStats(const DictionaryStore& store, bool json);
+
+// A JSON string literal of `text`.
+std::string JsonString(std::u16string_view text);
+
+}  // namespace darvelo
