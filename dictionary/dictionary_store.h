@@ -65,6 +65,9 @@ class DictionaryStore {
   const std::vector<std::u16string>& query_strip_list() const { return query_strip_list_; }
   const std::array<std::u16string, kAlphabetSize>& alphabet() const { return alphabet_; }
 
+  // Bytes of memory the tables own (an estimate of the heap they hold).
+  std::size_t MemoryUsage() const;
+
   // Byte length of the dictionary text that was loaded.
   std::size_t dictionary_size() const { return dictionary_size_; }
 

@@ -264,6 +264,22 @@ Result<BuiltStore> StoreBuilder::Build() {
   return built;
 }
 
+std::size_t DictionaryStore::MemoryUsage() const {
+  std::size_t bytes = sizeof(*this);
+  bytes += entry_arena_.capacity() * sizeof(char16_t) + key_arena_.capacity() * sizeof(char16_t);
+  bytes += entry_table_.capacity() * sizeof(std::u16string_view);
+  bytes += meaning_table_.capacity() * sizeof(std::u16string_view);
+  bytes += key_index_.capacity() * sizeof(IndexEntry);
+  bytes += letter_index_.capacity() * sizeof(LetterIndexLine);
+  for (const IrregularForm& f : irregular_forms_) {
+    bytes += sizeof(f) + (f.form.capacity() + f.replacement.capacity()) * sizeof(char16_t);
+  }
+  for (const std::u16string& s : query_strip_list_) {
+    bytes += sizeof(s) + s.capacity() * sizeof(char16_t);
+  }
+  return bytes;
+}
+
 Result<BuiltStore> BuildDictionaryStore(const StoreSources& sources) {
   return StoreBuilder(sources).Build();
 }

@@ -75,6 +75,25 @@ Pattern::Pattern(std::u16string_view pattern) {
       tokens_.push_back(token);
     }
   }
+  BuildSegments();
+}
+
+void Pattern::BuildSegments() {
+  std::size_t begin = 0;
+  for (std::size_t k = 0; k <= tokens_.size(); ++k) {
+    if (k == tokens_.size() || tokens_[k].kind == Kind::kStar) {
+      if (k > begin) {
+        segments_.push_back(Segment{begin, k});
+      }
+      begin = k + 1;
+    }
+  }
+  has_star_ = false;
+  for (const Token& t : tokens_) {
+    has_star_ = has_star_ || t.kind == Kind::kStar;
+  }
+  leading_star_ = !tokens_.empty() && tokens_.front().kind == Kind::kStar;
+  trailing_star_ = !tokens_.empty() && tokens_.back().kind == Kind::kStar;
 }
 
 bool Pattern::MatchesOne(const Token& token, char32_t c) const {
@@ -101,42 +120,70 @@ bool Pattern::MatchesOne(const Token& token, char32_t c) const {
   return false;
 }
 
+template <typename Char>
+bool Pattern::SegmentMatchesAt(const Segment& segment, const Char* text) const {
+  for (std::size_t k = 0; k < segment.size(); ++k) {
+    if (!MatchesOne(tokens_[segment.begin + k], static_cast<char32_t>(text[k]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <typename Char>
+bool Pattern::MatchCodePoints(const Char* text, std::size_t size) const {
+  if (!has_star_) {
+    return size == tokens_.size() && (segments_.empty() || SegmentMatchesAt(segments_[0], text));
+  }
+  std::size_t first = 0;
+  std::size_t last = segments_.size();
+  std::size_t cursor = 0;
+  std::size_t end = size;
+  // The pieces before the first star and after the last one are anchored.
+  if (!leading_star_) {
+    const Segment& s = segments_[first++];
+    if (s.size() > size || !SegmentMatchesAt(s, text)) {
+      return false;
+    }
+    cursor = s.size();
+  }
+  if (!trailing_star_) {
+    const Segment& s = segments_[--last];
+    if (s.size() > end - cursor || !SegmentMatchesAt(s, text + size - s.size())) {
+      return false;
+    }
+    end = size - s.size();
+  }
+  // Between stars, the earliest fit of each piece leaves the most room for
+  // the rest, so it is the only one worth trying.
+  for (std::size_t i = first; i < last; ++i) {
+    const Segment& s = segments_[i];
+    bool placed = false;
+    for (; cursor + s.size() <= end; ++cursor) {
+      if (SegmentMatchesAt(s, text + cursor)) {
+        placed = true;
+        break;
+      }
+    }
+    if (!placed) {
+      return false;
+    }
+    cursor += s.size();
+  }
+  return true;
+}
+
 bool Pattern::Matches(std::u16string_view text) const {
   if (!valid_) {
     return false;
   }
-  // Greedy matching that returns only to the last star: every token but a
-  // star takes exactly one character, so the last star is the only choice
-  // worth revisiting, and the work is bounded by text x pattern.
-  std::size_t t = 0;  // position in text (code units)
-  std::size_t k = 0;  // token index
-  std::size_t star_token = std::u16string_view::npos;
-  std::size_t star_text = 0;
-  while (t < text.size()) {
-    if (k < tokens_.size() && tokens_[k].kind == Kind::kStar) {
-      star_token = k++;
-      star_text = t;
-      continue;
+  for (const char16_t c : text) {
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      const std::u32string points = CodePoints(text);
+      return MatchCodePoints(points.data(), points.size());
     }
-    std::size_t next = t;
-    const char32_t c = NextCodePoint(text, next);
-    if (k < tokens_.size() && MatchesOne(tokens_[k], c)) {
-      t = next;
-      ++k;
-      continue;
-    }
-    if (star_token == std::u16string_view::npos) {
-      return false;
-    }
-    // Let the last star take one more character and try again after it.
-    k = star_token + 1;
-    NextCodePoint(text, star_text);
-    t = star_text;
   }
-  while (k < tokens_.size() && tokens_[k].kind == Kind::kStar) {
-    ++k;
-  }
-  return k == tokens_.size();
+  return MatchCodePoints(text.data(), text.size());
 }
 
 bool MatchesPattern(std::u16string_view text, std::u16string_view pattern) {

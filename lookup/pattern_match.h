@@ -13,8 +13,9 @@ namespace darvelo {
 // match the whole pattern. Characters are code points.
 //
 // A malformed pattern (a "[" without its "]", a descending range such as
-// [z-a]) matches nothing. Matching takes time proportional to the product
-// of the lengths at worst, never exponential.
+// [z-a]) matches nothing. Every token but a star takes exactly one
+// character, so the pieces between stars can each be placed at their
+// earliest fit: matching never backtracks.
 class Pattern {
  public:
   explicit Pattern(std::u16string_view pattern);
@@ -34,10 +35,25 @@ class Pattern {
     std::size_t first_range = 0, range_count = 0;
   };
 
+  // A run of tokens between stars: [begin, end) of tokens_.
+  struct Segment {
+    std::size_t begin, end;
+    std::size_t size() const { return end - begin; }
+  };
+
+  void BuildSegments();
   bool MatchesOne(const Token& token, char32_t c) const;
+  template <typename Char>
+  bool SegmentMatchesAt(const Segment& segment, const Char* text) const;
+  template <typename Char>
+  bool MatchCodePoints(const Char* text, std::size_t size) const;
 
   std::vector<Token> tokens_;
   std::vector<Range> ranges_;
+  std::vector<Segment> segments_;
+  bool has_star_ = false;
+  bool leading_star_ = false;
+  bool trailing_star_ = false;
   bool valid_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include "lookup/pattern_match.h"
 
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,45 @@ TEST(PatternTest, Table) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(MatchesPattern(c.text, c.pattern), c.matches);
+  }
+}
+
+// The plain recursive definition, for comparison on short inputs.
+bool Reference(std::u16string_view t, std::u16string_view p) {
+  if (p.empty()) {
+    return t.empty();
+  }
+  if (p[0] == u'*') {
+    for (std::size_t k = 0; k <= t.size(); ++k) {
+      if (Reference(t.substr(k), p.substr(1))) {
+        return true;
+      }
+    }
+    return false;
+  }
+  if (t.empty()) {
+    return false;
+  }
+  if (p[0] == u'[') {  // only "[ab]" is generated
+    return (t[0] == u'a' || t[0] == u'b') && Reference(t.substr(1), p.substr(4));
+  }
+  return (p[0] == u'?' || p[0] == t[0]) && Reference(t.substr(1), p.substr(1));
+}
+
+TEST(PatternTest, AgreesWithTheRecursiveDefinition) {
+  std::mt19937 rng(11);
+  const std::u16string_view pieces[] = {u"a", u"b", u"c", u"*", u"?", u"[ab]"};
+  for (int i = 0; i < 20000; ++i) {
+    std::u16string pattern, text;
+    for (int k = static_cast<int>(rng() % 7); k > 0; --k) {
+      pattern += pieces[rng() % 6];
+    }
+    for (int k = static_cast<int>(rng() % 8); k > 0; --k) {
+      text.push_back(u"abc"[rng() % 3]);
+    }
+    ASSERT_EQ(MatchesPattern(text, pattern), Reference(text, pattern))
+        << std::string(pattern.begin(), pattern.end()) << " / "
+        << std::string(text.begin(), text.end());
   }
 }
 

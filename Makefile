@@ -1,0 +1,63 @@
+# The two commands of the README:
+#   make run    installs what is missing, builds, and starts the dictionary
+#   make test   installs what is missing, builds, and runs every test
+# Further targets: build, sanitize (tests under ASan + UBSan), bench, fuzz, deps.
+
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Debian packages the build, the tests and the program need.
+PACKAGES := cmake g++ ninja-build make pkg-config \
+  qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  fonts-hosny-amiri fonts-dejavu-core \
+  hunspell hunspell-ar \
+  xvfb xauth xdotool xclip imagemagick x11-utils \
+  clang libclang-rt-14-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps build run test sanitize bench fuzz clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The program folder is the folder of the executables; the first lookup
+# builds its index cache, so the dictionary opens at once.
+run: build
+	$(BUILD)/bin/darvelo-lookup --stats
+	@echo "Type an Arabic word or an Indonesian pattern per line; Ctrl-D ends."
+	$(BUILD)/bin/darvelo-lookup
+
+test: build
+	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
+
+sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDARVELO_SANITIZE=ON \
+	  -DDARVELO_WERROR=ON -DDARVELO_BUILD_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest -j $(JOBS) --output-on-failure
+
+bench: build
+	$(BUILD)/bin/darvelo_bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)
