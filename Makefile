@@ -39,12 +39,11 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The program folder is the folder of the executables; the first lookup
-# builds its index cache, so the dictionary opens at once.
+# The program folder is the folder of the executables; darvelo-lookup
+# builds its index cache first, so the window opens on the dictionary.
 run: build
 	$(BUILD)/bin/darvelo-lookup --stats
-	@echo "Type an Arabic word or an Indonesian pattern per line; Ctrl-D ends."
-	$(BUILD)/bin/darvelo-lookup
+	$(BUILD)/bin/darvelo
 
 test: build
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure

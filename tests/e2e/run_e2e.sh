@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The whole program under a real X server: start darvelo, type an Arabic
+# query with xdotool, press Enter, read the verb pane through the real
+# clipboard, and keep a screenshot of the window.
+#   run_e2e.sh BIN_DIR OUT_DIR
+set -euo pipefail
+bin=$1
+out=$2
+mkdir -p "$out"
+for tool in Xvfb xdotool xclip import; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$work"/
+cp -r "$bin"/help "$work"/ 2>/dev/null || true
+export XDG_CONFIG_HOME=$work/config DARVELO_HOME=$work DARVELO_NO_FADE=1
+"$bin"/darvelo-lookup --stats >/dev/null  # prepares the index cache
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$bin"/darvelo >"$work/app.log" 2>&1 &
+app=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --name "^Darvelo v3.0$" 2>/dev/null | head -1 || true)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "FAIL: main window did not appear"; cat "$work/app.log"; exit 1; }
+# No window manager runs: point at the window and give it the input focus.
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$win")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + 10)) 2>/dev/null || true
+xdotool windowfocus "$win" 2>/dev/null || true
+sleep 0.3
+
+# The search box has the focus with the greeting selected; type over it.
+# Latin keys type Arabic in the box: "wfhg;jhf" is the Arabic (101) layout's و ب ا ل ك ت ا ب.
+xdotool key ctrl+a
+xdotool type --delay 30 ',hg;jhf'
+xdotool key Return
+sleep 0.8
+import -window root "$out/darvelo-walkitab.png"
+
+# Copy the verb pane through the real clipboard: Tab into it, select all, copy.
+xdotool key Tab ctrl+a ctrl+c
+sleep 0.3
+pane=$(xclip -o -selection clipboard 2>/dev/null || true)
+echo "pane: $pane"
+case "$pane" in
+  *buku*) echo "PASS: والكتاب found buku" ;;
+  *) echo "FAIL: the pane did not show the entry of كتاب"; exit 1 ;;
+esac
+
+# A Latin query, pasted through the clipboard (keys would type Arabic).
+printf '%s' '*rumah*' | xclip -i -selection clipboard
+xdotool key shift+Tab ctrl+a ctrl+v Return
+sleep 0.8
+import -window root "$out/darvelo-rumah.png"
+xdotool key Tab ctrl+a ctrl+c
+sleep 0.3
+pane=$(xclip -o -selection clipboard 2>/dev/null || true)
+case "$pane" in
+  *rumah*) echo "PASS: *rumah* listed meanings with rumah" ;;
+  *) echo "FAIL: *rumah* showed: $pane"; exit 1 ;;
+esac
+echo "1 passed, 0 failed"

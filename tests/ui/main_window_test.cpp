@@ -1,0 +1,256 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "dictionary/cp1256.h"
+#include "dictionary/memory_settings_store.h"
+#include "dictionary/store_builder.h"
+#include "platform/fake/fake_shell_launcher.h"
+#include "platform/qt/qt_platform.h"
+#include "ui/search_box.h"
+
+namespace darvelo {
+namespace {
+
+std::string Bytes(const char16_t* text) {
+  return EncodeCp1256(text);
+}
+
+// A small dictionary: two verbs and two non-verbs of one root.
+std::unique_ptr<DictionaryStore> SmallDictionary() {
+  static const std::string rows = Bytes(
+      u"1,\"menulis\",\"كَتَبَ ـُـ كِتَابَةً\",\"كتب\"\r\n"
+      u"1,\"saling menulis surat\",\"كَاتَبَ مُكَاتَبَةً\",\"كاتب\"\r\n"
+      u"0,\"buku\",\"كِتَابٌ ج كُتُبٌ\",\"كتاب كتب\"\r\n"
+      u"0,\"penulis\",\"كَاتِبٌ ج كُتَّابٌ\",\"كاتب\"\r\n"
+      u"0,\"rumah\",\"بَيْتٌ ج بُيُوتٌ\",\"بيت بيوت\"\r\n");
+  static const std::string dict = Bytes(u"\u060C\r\n");
+  static const std::string abjad = [] {
+    std::u16string a;
+    for (const char16_t c : std::u16string_view(u"ابتثجحخدذرزسشصضطظعغفقكلمنهوي")) {
+      a.push_back(c);
+      a += u"\r\n";
+    }
+    return EncodeCp1256(a);
+  }();
+  StoreSources sources;
+  sources.dictionary_text = rows;
+  sources.dict = dict;
+  sources.abjad = abjad;
+  return std::move(BuildDictionaryStore(sources).value().store);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<DictionaryStore> store_ = SmallDictionary();
+  LookupEngine engine_{*store_};
+  QTemporaryDir home_;
+  FakeShellLauncher shell_;
+
+  struct Window {
+    MemorySettingsStore store;
+    AppSettings settings{store, "darvelo"};
+    std::unique_ptr<MainWindow> window;
+  };
+
+  std::unique_ptr<Window> Open(bool merged = false) {
+    auto w = std::make_unique<Window>();
+    w->store.Save("darvelo", "Toolbar", "Gabung", merged ? u"1" : u"0");
+    w->window =
+        std::make_unique<MainWindow>(engine_, w->settings, shell_, home_.path().toStdString());
+    w->window->show();
+    return w;
+  }
+
+  static void Search(MainWindow& w, const std::u16string& text) {
+    w.search_box()->SetText(text);
+    QTest::keyClick(w.search_box(), Qt::Key_Return);
+  }
+
+  static QString Pane(MainWindow& w, const char* name) {
+    return w.findChild<QTextEdit*>(QString::fromLatin1(name))->toPlainText();
+  }
+
+ private slots:
+  void StartsWithGreetingAndNoHistory() {
+    auto w = Open();
+    QCOMPARE(w->window->search_box()->Text(), std::u16string(kGreeting));
+    QCOMPARE(w->window->windowTitle(), QStringLiteral("Darvelo v3.0"));
+    QVERIFY(!w->window->findChild<QAction*>(QStringLiteral("Sebelum"))->isEnabled());
+    QVERIFY(!w->window->findChild<QAction*>(QStringLiteral("Sesudah"))->isEnabled());
+  }
+
+  void LookupFillsBothPanes() {
+    auto w = Open();
+    Search(*w->window, u"كَاتِب");
+    QVERIFY(Pane(*w->window, "txtterjemah_Fiil").contains(QStringLiteral("saling menulis surat")));
+    QVERIFY(Pane(*w->window, "txtTerjemah_Isim").contains(QStringLiteral("penulis")));
+    QCOMPARE(w->window->StatusText(),
+             QStringLiteral("2 mufrodat: 1 Fiil, 1 Ghair Fiil (Isim atau Haraf)."));
+    QCOMPARE(w->window->state().view_mode, 0);
+    // After Enter the box shows the query without its vowel marks.
+    QCOMPARE(w->window->search_box()->Text(), std::u16string(u"كاتب"));
+  }
+
+  void ViewFollowsWhatWasFound_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("view");
+    QTest::newRow("both") << QString::fromUtf8("كتب") << 0;
+    QTest::newRow("nonverbs-only, article hint") << QString::fromUtf8("البيت") << 2;
+    QTest::newRow("nonverbs-only") << QString::fromUtf8("بيوت") << 2;
+    QTest::newRow("nothing") << QString::fromUtf8("فلفل") << 0;
+    QTest::newRow("verbs-only, ya hint") << QString::fromUtf8("يكاتب") << 1;
+  }
+
+  void ViewFollowsWhatWasFound() {
+    QFETCH(QString, query);
+    QFETCH(int, view);
+    auto w = Open();
+    Search(*w->window, query.toStdU16String());
+    QCOMPARE(w->window->state().view_mode, view);
+  }
+
+  void MergedViewPutsEverythingInTheVerbPane() {
+    auto w = Open(true);
+    QVERIFY(w->window->state().merged_view);
+    Search(*w->window, u"كاتب");
+    const QString fiil = Pane(*w->window, "txtterjemah_Fiil");
+    QVERIFY(fiil.contains(QStringLiteral("saling menulis surat")));
+    QVERIFY(fiil.contains(QStringLiteral("penulis")));
+    QVERIFY(Pane(*w->window, "txtTerjemah_Isim").isEmpty());
+    QCOMPARE(w->window->state().view_mode, 1);
+    QVERIFY(!w->window->findChild<QAction*>(QStringLiteral("Fiil"))->isEnabled());
+  }
+
+  void ChangeHandlingStripsTheStripList() {
+    auto w = Open();
+    w->window->search_box()->SetText(u"كتاب\u060Cبيت\u060C");
+    QCOMPARE(w->window->search_box()->Text(), std::u16string(u"كتاببيت"));
+  }
+
+  void LatinKeysTypeArabic() {
+    auto w = Open();
+    QLineEdit* edit = w->window->search_box()->lineEdit();
+    edit->clear();
+    // Real keys arrive at the combo box, which has the focus.
+    QTest::keyClicks(w->window->search_box(), QStringLiteral("fdj"));
+    QCOMPARE(w->window->search_box()->Text(), std::u16string(u"بيت"));
+    w->window->findChild<QAction*>(QStringLiteral("Back"))->trigger();  // Left-to-Right
+    edit->clear();
+    QTest::keyClicks(w->window->search_box(), QStringLiteral("rumah"));
+    QCOMPARE(w->window->search_box()->Text(), std::u16string(u"rumah"));
+  }
+
+  void HistoryBackAndForward() {
+    auto w = Open();
+    Search(*w->window, u"كتب");
+    Search(*w->window, u"بيت");
+    Search(*w->window, u"كاتب");
+    auto* back = w->window->findChild<QAction*>(QStringLiteral("Sebelum"));
+    auto* forward = w->window->findChild<QAction*>(QStringLiteral("Sesudah"));
+    QVERIFY(back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+    QCOMPARE(w->window->history().entries().size(), std::size_t{3});
+    QCOMPARE(w->window->history().position(), std::size_t{2});
+    back->trigger();
+    QCOMPARE(w->window->history().position(), std::size_t{1});
+    QCOMPARE(w->window->search_box()->Text(), std::u16string(u"بيت"));
+    QVERIFY(Pane(*w->window, "txtTerjemah_Isim").contains(QStringLiteral("rumah")));
+    QVERIFY(forward->isEnabled());
+    back->trigger();
+    QVERIFY(!back->isEnabled());
+    Search(*w->window, u"كتاب");  // Enter records again, after the position
+    QCOMPARE(w->window->history().entries().size(), std::size_t{4});
+    QCOMPARE(w->window->history().entries()[1], std::u16string(u"كتاب"));
+    QCOMPARE(w->window->search_box()->count(), 4);
+  }
+
+  void IndonesianPatternSearch() {
+    auto w = Open();
+    Search(*w->window, u"*menulis*");
+    QCOMPARE(w->window->StatusText(),
+             QStringLiteral("2 mufrodat: 2 Fiil, 0 Ghair Fiil (Isim atau Haraf)."));
+  }
+
+  void PaneTextIsFormatted() {
+    auto w = Open();
+    Search(*w->window, u"كتاب");
+    QTextEdit* isim = w->window->findChild<QTextEdit*>(QStringLiteral("txtTerjemah_Isim"));
+    const QTextBlock block = isim->document()->firstBlock();
+    QVERIFY(block.text().startsWith(QStringLiteral("buku")));
+    QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    bool arabic_font = false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      arabic_font = arabic_font ||
+                    f.fontFamilies().toStringList().contains(QStringLiteral("Traditional Arabic"));
+    }
+    QVERIFY(arabic_font);
+  }
+
+  void GeometryAndMergeSurviveARestart() {
+    auto w = Open();
+    w->window->resize(700, 520);
+    w->window->findChild<QAction*>(QStringLiteral("Gabung"))->trigger();  // merge on
+    w->window->close();
+    QCOMPARE(w->store.Get("darvelo", "Toolbar", "Gabung", u""), std::u16string(u"1"));
+    QVERIFY(!w->store.Get("frmMain", "Width", "Width", u"").empty());
+    MainWindow again(engine_, w->settings, shell_, home_.path().toStdString());
+    QCOMPARE(again.size(), QSize(700, 520));
+    QVERIFY(again.state().merged_view);
+  }
+
+  void NotFoundWordsAreLogged() {
+    auto w = Open();
+    Search(*w->window, u"فلفل");
+    QFile log(home_.filePath(QStringLiteral("kosakata belum terdata.txt")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().endsWith(QByteArray::fromStdString(Bytes(u"فلفل\r\n"))));
+  }
+
+  void HostileInputStaysResponsive() {
+    auto w = Open();
+    Search(*w->window, std::u16string(100000, u'ك'));
+    QCOMPARE(w->window->StatusText(),
+             QStringLiteral("0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf)."));
+    Search(*w->window, u"\u064E\u064F\u0651");
+    QVERIFY(Pane(*w->window, "txtterjemah_Fiil").isEmpty());
+  }
+
+  void F1OpensTheFocusedPanesTopic() {
+    auto w = Open();
+    shell_.opened.clear();
+    QTextEdit* fiil = w->window->findChild<QTextEdit*>(QStringLiteral("txtterjemah_Fiil"));
+    QApplication::setActiveWindow(w->window.get());
+    fiil->setFocus();
+    QTRY_VERIFY(fiil->hasFocus());
+    QTest::keyClick(fiil, Qt::Key_F1);
+    QCOMPARE(shell_.opened.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(shell_.opened[0]).endsWith(QStringLiteral("index.html")) ||
+            QString::fromStdString(shell_.opened[0]).endsWith(QStringLiteral("topic-90.html")));
+  }
+
+  void SecondInstanceHandsOver() {
+    const auto first = MakeLocalSocketInstance();
+    int activated = 0;
+    first->Listen([&activated] { ++activated; });
+    const auto second = MakeLocalSocketInstance();
+    QVERIFY(second->ActivateRunning());
+    QTRY_COMPARE(activated, 1);
+  }
+};
+
+}  // namespace darvelo
+
+QTEST_MAIN(darvelo::MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,651 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTextEdit>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+#include "dictionary/file_io.h"
+#include "lookup/arabic_text.h"
+#include "platform/shell_launcher.h"
+#include "render/modif_huruf_arab.h"
+#include "render/packed_color.h"
+#include "ui/search_box.h"
+
+namespace darvelo {
+namespace {
+
+constexpr char kNotFoundLog[] = "kosakata belum terdata.txt";
+constexpr char16_t kTrayLine[] =
+    u" - Memudahkan pencarian kosakata bahasa arab dengan fasilitas Windows Pop-Up";
+constexpr int kTwipsPerInch = 1440;
+// Help topics: F1 opens the page of the focused control.
+constexpr int kSearchBoxTopic = 10;
+constexpr int kToolbarTopic = 40;
+constexpr int kFiilPaneTopic = 90;
+constexpr int kIsimPaneTopic = 100;
+constexpr int kDesignWidthTwips = 8670;
+constexpr int kDesignHeightTwips = 6060;
+
+QString Q(const std::u16string& s) {
+  return QString::fromStdU16String(s);
+}
+
+// One toolbar command: key, tool tip, icon.
+struct ToolbarButton {
+  const char* key;
+  const char* tool_tip;
+  QStyle::StandardPixmap icon;
+};
+
+constexpr ToolbarButton kToolbar[] = {
+    {"Sebelum", "", QStyle::SP_ArrowBack},
+    {"Sesudah", "", QStyle::SP_ArrowForward},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Fiil", "Tampilkan Ghair Fi'il Saja", QStyle::SP_ArrowUp},
+    {"Isim", "Tampilkan Fi'il Saja", QStyle::SP_ArrowDown},
+    {"FiilDanIsim", "Tampilkan Fi'il dan Ghair Fi'il", QStyle::SP_TitleBarNormalButton},
+    {"Gabung", "Gabungkan Fiil dan Ghair Fiil", QStyle::SP_TitleBarShadeButton},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Properties", "Properties", QStyle::SP_FileDialogDetailedView},
+    {"Keyboard", "Virtual Keyboard", QStyle::SP_ComputerIcon},
+    {"Back", "Left-to-Right", QStyle::SP_MediaSeekBackward},
+    {"Forward", "Right-to-Left", QStyle::SP_MediaSeekForward},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Bookmark", "Bookmark Kosakata Ini", QStyle::SP_DialogSaveButton},
+    {"RemBook", "Hapus Seluruh Bookmark", QStyle::SP_TrashIcon},
+    {"BookMarkSebelum", "", QStyle::SP_MediaSkipBackward},
+    {"BookMarkSesudah", "", QStyle::SP_MediaSkipForward},
+    {"ShowBook", "Tampilkan Bookmark", QStyle::SP_FileDialogContentsView},
+    {nullptr, nullptr, QStyle::SP_CustomBase},
+    {"Help", "Help", QStyle::SP_DialogHelpButton},
+    {"Help What's This", "Help What's This", QStyle::SP_MessageBoxQuestion},
+};
+
+// The leading digits of a text as a number (0 when there are none).
+long LeadingNumber(const QString& text) {
+  long n = 0;
+  for (const QChar c : text) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9') || n > 100000000) {
+      break;
+    }
+    n = n * 10 + (c.unicode() - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const LookupEngine& engine, AppSettings& settings, ShellLauncher& shell,
+                       std::filesystem::path home, QWidget* parent)
+    : QMainWindow(parent),
+      engine_(engine),
+      settings_(settings),
+      shell_(shell),
+      home_(std::move(home)) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(Q(kProgramTitle));
+  display_settings_ = settings_.ReadDisplaySettings();
+  BuildActions();
+  BuildMenus();
+  BuildToolbar();
+  BuildCentral();
+  BuildStatusBar();
+  BuildTrayIcon();
+  ShowPane(panes_->fiil(), u"");
+  ShowPane(panes_->isim(), u"");
+  RestoreSettings();
+  cmb_cari_->SetStripList(engine_.store().query_strip_list());
+  cmb_cari_->SetText(kGreeting);
+  cmb_cari_->lineEdit()->selectAll();
+  EnableHistoryCommands();
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == cmb_cari_->lineEdit() || now == cmb_cari_) {
+      state_.current_help_context = kSearchBoxTopic;
+    } else if (now == panes_->fiil()) {
+      state_.current_help_context = kFiilPaneTopic;
+    } else if (now == panes_->isim()) {
+      state_.current_help_context = kIsimPaneTopic;
+    }
+  });
+}
+
+QAction* MainWindow::Action(const char* key) const {
+  const auto it = actions_.find(key);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BuildActions() {
+  for (const ToolbarButton& b : kToolbar) {
+    if (b.key == nullptr) {
+      continue;
+    }
+    auto* action = new QAction(style()->standardIcon(b.icon), QString::fromLatin1(b.key), this);
+    action->setObjectName(QString::fromLatin1(b.key));
+    action->setToolTip(QString::fromLatin1(b.tool_tip));
+    actions_[b.key] = action;
+  }
+  Action("Sebelum")->setShortcut(QKeySequence::Back);
+  Action("Sesudah")->setShortcut(QKeySequence::Forward);
+  connect(Action("Sebelum"), &QAction::triggered, this, &MainWindow::HistoryBack);
+  connect(Action("Sesudah"), &QAction::triggered, this, &MainWindow::HistoryForward);
+  connect(Action("Fiil"), &QAction::triggered, this, [this] { SelectView(2); });
+  connect(Action("Isim"), &QAction::triggered, this, [this] { SelectView(1); });
+  connect(Action("FiilDanIsim"), &QAction::triggered, this, [this] { SelectView(0); });
+  Action("Gabung")->setCheckable(true);
+  connect(Action("Gabung"), &QAction::triggered, this, [this] {
+    GabungFiilNonFiil();
+    if (!cmb_cari_->Text().empty()) {
+      Terjemahkan();
+      EnableHistoryCommands();
+      RefillSearchList();
+    }
+  });
+  connect(Action("Back"), &QAction::triggered, this, [this] { SetLatinInput(true); });
+  connect(Action("Forward"), &QAction::triggered, this, [this] { SetLatinInput(false); });
+  for (const char* key : {"Properties", "Keyboard", "Bookmark", "RemBook", "BookMarkSebelum",
+                          "BookMarkSesudah", "ShowBook"}) {
+    connect(Action(key), &QAction::triggered, this, &MainWindow::NotAvailableYet);
+  }
+  connect(Action("Help"), &QAction::triggered, this, [this] { OpenHelpTopic(0); });
+  connect(Action("Help What's This"), &QAction::triggered, this,
+          [] { QWhatsThis::enterWhatsThisMode(); });
+}
+
+void MainWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  mnu_save_to_file_ =
+      file->addAction(QStringLiteral("Save To File..."), this, &MainWindow::NotAvailableYet);
+  mnu_save_to_file_->setObjectName(QStringLiteral("mnuSaveToFile"));
+  mnu_print_ = file->addAction(QStringLiteral("&Print..."), this, &MainWindow::NotAvailableYet);
+  mnu_print_->setObjectName(QStringLiteral("mnuPrint"));
+  file->addSeparator();
+  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  exit->setObjectName(QStringLiteral("mnuFExit"));
+  connect(file, &QMenu::aboutToShow, this, [this] {
+    mnu_save_to_file_->setEnabled(state_.merged_view);
+    mnu_print_->setEnabled(state_.merged_view);
+  });
+
+  mnu_fiil_ = menuBar()->addMenu(QStringLiteral("&View"));
+  mnu_fiil_->setObjectName(QStringLiteral("mnuFiil"));
+  for (int i = 0; i < 4; ++i) {
+    mnu_kosakata_[i] = mnu_fiil_->addAction(QString());
+    mnu_kosakata_[i]->setObjectName(QStringLiteral("mnuKosakata%1").arg(8 + i));
+    mnu_kosakata_[i]->setVisible(false);
+    connect(mnu_kosakata_[i], &QAction::triggered, this,
+            [this, i] { LookUpWordItem(mnu_kosakata_[i]->text()); });
+  }
+  mnu_kosakata_[4] = mnu_fiil_->addSeparator();
+  mnu_kosakata_[4]->setVisible(false);
+  mnu_gabungkan_ = mnu_fiil_->addAction(QStringLiteral("&Gabungkan Fiil dan Ghair Fiil"), this,
+                                        &MainWindow::GabungFiilNonFiil);
+  mnu_gabungkan_->setObjectName(QStringLiteral("mnuGabungkan"));
+  mnu_gabungkan_->setCheckable(true);
+  const char* const views[] = {"Tampilkan  Fiil &dan Ghair Fiil", "Tampilkan &Fiil",
+                               "Tampilkan &Ghair Fiil (Isim atau Haraf)"};
+  for (int i = 0; i < 3; ++i) {
+    QAction* view =
+        mnu_fiil_->addAction(QString::fromLatin1(views[i]), this, [this, i] { SelectView(i); });
+    view->setObjectName(QStringLiteral("mnuFiilsaja%1").arg(i));
+    actions_[std::string("mnuFiilsaja") + static_cast<char>('0' + i)] = view;
+  }
+  mnu_fiil_->addSeparator();
+  QAction* back = mnu_fiil_->addAction(QStringLiteral("Seb&elum"), this, &MainWindow::HistoryBack);
+  back->setObjectName(QStringLiteral("MFSebelum"));
+  actions_["MFSebelum"] = back;
+  QAction* forward =
+      mnu_fiil_->addAction(QStringLiteral("Ses&udah"), this, &MainWindow::HistoryForward);
+  forward->setObjectName(QStringLiteral("MFSesudah"));
+  actions_["MFSesudah"] = forward;
+  mnu_fiil_->addSeparator();
+  QAction* hafalan = mnu_fiil_->addAction(QStringLiteral("S&impan Ke dalam File"), this,
+                                          &MainWindow::NotAvailableYet);
+  hafalan->setObjectName(QStringLiteral("mnuSimpanKeFile"));
+  mnu_salin_ = mnu_fiil_->addAction(QStringLiteral("&Salin"), this, [this] {
+    QTextEdit* pane = panes_->fiil()->textCursor().hasSelection() ? panes_->fiil() : panes_->isim();
+    pane->copy();
+  });
+  mnu_salin_->setObjectName(QStringLiteral("mnuSalin"));
+  connect(mnu_fiil_, &QMenu::aboutToShow, this, &MainWindow::EnableDisableSalin);
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  tools->setObjectName(QStringLiteral("mnuTool"));
+  tools->addAction(QStringLiteral("&Hapalan"), this, &MainWindow::NotAvailableYet)
+      ->setObjectName(QStringLiteral("mnuHapalan"));
+  tools->addSeparator();
+  tools->addAction(QStringLiteral("&Options...."), this, &MainWindow::NotAvailableYet)
+      ->setObjectName(QStringLiteral("mnuOption"));
+  QAction* update = tools->addAction(QStringLiteral("&Update Kosakata"));
+  update->setObjectName(QStringLiteral("mnuUpdate"));
+  update->setEnabled(false);
+  tools->addSeparator();
+  tools->addAction(QStringLiteral("&Virtual Keyboard"), this, &MainWindow::NotAvailableYet)
+      ->setObjectName(QStringLiteral("mnuVirtualKeyboard"));
+  QAction* double_click =
+      tools->addAction(QStringLiteral("&Aktifkan Double Klik untuk Makatabah Syamilah"));
+  double_click->setObjectName(QStringLiteral("mnuAktifkanDoubleKlik"));
+  double_click->setCheckable(true);
+  QAction* quick = tools->addAction(QStringLiteral("&Pencarian Cepat"));
+  quick->setObjectName(QStringLiteral("mnuPencarianCepat"));
+  quick->setCheckable(true);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  help->addAction(QStringLiteral("&Help Contents..."), this, [this] { OpenHelpTopic(0); })
+      ->setObjectName(QStringLiteral("mnuTolvexHelp"));
+  help->addSeparator();
+  help->addAction(Q(kProgramTitle), this, &MainWindow::NotAvailableYet)
+      ->setObjectName(QStringLiteral("mnuAboutTolvex"));
+  // F1: the help page of the focused control.
+  auto* f1 = new QAction(this);
+  f1->setShortcut(QKeySequence(Qt::Key_F1));
+  f1->setShortcutContext(Qt::WindowShortcut);
+  connect(f1, &QAction::triggered, this, [this] { OpenHelpTopic(state_.current_help_context); });
+  addAction(f1);
+  // Ctrl+L: back to the search box, its text selected.
+  auto* find = new QAction(this);
+  find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  connect(find, &QAction::triggered, this, [this] {
+    cmb_cari_->setFocus();
+    cmb_cari_->lineEdit()->selectAll();
+  });
+  addAction(find);
+}
+
+void MainWindow::BuildToolbar() {
+  QToolBar* toolbar = addToolBar(QStringLiteral("Toolbar1"));
+  toolbar->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar->setMovable(false);
+  for (const ToolbarButton& b : kToolbar) {
+    if (b.key == nullptr) {
+      toolbar->addSeparator();
+    } else {
+      toolbar->addAction(Action(b.key));
+      if (QWidget* button = toolbar->widgetForAction(Action(b.key))) {
+        button->setObjectName(QString::fromLatin1(b.key));
+      }
+    }
+  }
+  connect(toolbar, &QToolBar::actionTriggered, this,
+          [this] { state_.current_help_context = kToolbarTopic; });
+}
+
+void MainWindow::BuildCentral() {
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 2, 0, 0);
+  layout->setSpacing(3);
+  cmb_cari_ = new SearchBox(central);
+  layout->addWidget(cmb_cari_);
+  panes_ = new ResultPanes(central);
+  layout->addWidget(panes_, 1);
+  setCentralWidget(central);
+  panes_->fiil()->setWhatsThis(QStringLiteral("Fi'il: kata kerja yang ditemukan."));
+  panes_->isim()->setWhatsThis(
+      QStringLiteral("Ghair Fi'il: kata benda dan huruf (isim atau haraf) yang ditemukan."));
+  connect(cmb_cari_, &SearchBox::EnterPressed, this, &MainWindow::OnEnter);
+  connect(cmb_cari_, &SearchBox::ListChosen, this, &MainWindow::OnListChosen);
+  connect(panes_, &ResultPanes::PaneMouseDown, this, [this] { state_.pane_button_down = true; });
+  connect(panes_, &ResultPanes::PaneDoubleClicked, this, &MainWindow::OnPaneDoubleClicked);
+  connect(panes_, &ResultPanes::PaneMouseUp, this, &MainWindow::OnPaneMouseUp);
+  for (QTextEdit* pane : {panes_->fiil(), panes_->isim()}) {
+    connect(pane, &QTextEdit::selectionChanged, this, &MainWindow::EnableDisableSalin);
+  }
+}
+
+void MainWindow::BuildStatusBar() {
+  statusBar()->setObjectName(QStringLiteral("SB"));
+  sb_time_ = new QLabel(this);
+  sb_time_->setObjectName(QStringLiteral("SBTime"));
+  sb_date_ = new QLabel(this);
+  sb_date_->setObjectName(QStringLiteral("SBDate"));
+  sb_status_ = new QLabel(this);
+  sb_status_->setObjectName(QStringLiteral("SBStatus"));
+  statusBar()->addPermanentWidget(sb_time_);
+  statusBar()->addPermanentWidget(sb_date_);
+  statusBar()->addPermanentWidget(sb_status_, 1);
+  auto* clock = new QTimer(this);
+  const auto tick = [this] {
+    sb_time_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    sb_date_->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  };
+  connect(clock, &QTimer::timeout, this, tick);
+  clock->start(1000);
+  tick();
+}
+
+void MainWindow::BuildTrayIcon() {
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    return;  // a desktop without a tray: the program runs without the icon
+  }
+  tray_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView), this);
+  tray_->setToolTip(Q(kProgramTitle) + QLatin1Char('\n') + Q(kProgramTitle) + Q(kTrayLine));
+  connect(tray_, &QSystemTrayIcon::activated, this, [this] { BringToForeground(); });
+  tray_->show();
+}
+
+void MainWindow::RestoreSettings() {
+  const int dpi_x = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  const int dpi_y = logicalDpiY() > 0 ? logicalDpiY() : 96;
+  const auto px_x = [dpi_x](float twips) {
+    return static_cast<int>(twips * dpi_x / kTwipsPerInch);
+  };
+  const auto px_y = [dpi_y](float twips) {
+    return static_cast<int>(twips * dpi_y / kTwipsPerInch);
+  };
+  resize(px_x(kDesignWidthTwips), px_y(kDesignHeightTwips));
+  if (const auto splitter = settings_.Splitter()) {
+    panes_->SetSplitterTwips(static_cast<int>(*splitter));
+  }
+  QRect geometry = this->geometry();
+  if (const auto w = settings_.Width()) {
+    geometry.setWidth(std::max(200, px_x(*w)));
+  }
+  if (const auto h = settings_.Height()) {
+    geometry.setHeight(std::max(150, px_y(*h)));
+  }
+  resize(geometry.size());
+  const auto top = settings_.Top();
+  const auto left = settings_.Left();
+  if (top || left) {
+    move(left ? px_x(*left) : x(), top ? px_y(*top) : y());
+  }
+  // Gabung: the merge button's stored state; pressed means merged.
+  if (settings_.Gabung()) {
+    Action("Gabung")->setChecked(true);
+    GabungFiilNonFiil();
+  }
+}
+
+void MainWindow::SaveSettings() {
+  settings_.SaveGabung(Action("Gabung")->isChecked());
+  // The normal geometry, also when the window is maximised or minimised.
+  const QRect normal = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
+  const int dpi_x = logicalDpiX() > 0 ? logicalDpiX() : 96;
+  const int dpi_y = logicalDpiY() > 0 ? logicalDpiY() : 96;
+  const auto tw_x = [dpi_x](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_x; };
+  const auto tw_y = [dpi_y](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_y; };
+  settings_.SaveWidth(tw_x(normal.width()));
+  settings_.SaveHeight(tw_y(normal.height()));
+  settings_.SaveTop(tw_y(normal.y()));
+  settings_.SaveLeft(tw_x(normal.x()));
+  settings_.SaveSplitter(static_cast<float>(panes_->SplitterTwips()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  SaveSettings();
+  if (tray_ != nullptr) {
+    tray_->hide();
+  }
+  event->accept();
+}
+
+void MainWindow::UpdatePaneMetrics() {
+  const int top = panes_->mapTo(this, QPoint(0, 0)).y();
+  panes_->SetWindowMetrics(panes_->PixelsToTwips(top),
+                           panes_->PixelsToTwips(frameGeometry().height()), isMinimized());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  UpdatePaneMetrics();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  UpdatePaneMetrics();
+  cmb_cari_->setFocus();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    state_.isim_view_hint = false;
+    state_.fiil_view_hint = false;
+  }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::ShowPane(QTextEdit* pane, const std::u16string& text) {
+  ModifHurufArab(*pane->document(), text, display_settings_);
+  QPalette palette = pane->palette();
+  palette.setColor(QPalette::Base, PackedColor(display_settings_.warna_latar));
+  pane->setPalette(palette);
+}
+
+void MainWindow::Terjemahkan() {
+  ShowPane(panes_->fiil(), u"");
+  ShowPane(panes_->isim(), u"");
+  LookupRequest request;
+  request.query = cmb_cari_->Text();
+  request.isim_view_hint = state_.isim_view_hint;
+  request.fiil_view_hint = state_.fiil_view_hint;
+  request.merged_view = state_.merged_view;
+  request.ignore_hamza_shadda = state_.ignore_hamza_shadda;
+  if (!state_.history_navigating && !state_.picked_from_list) {
+    history_.Record(request.query);
+  }
+  const LookupResult result = engine_.Terjemahkan(request);
+  if (result.not_found) {
+    const auto log = FindFileNoCase(home_, kNotFoundLog).value_or(home_ / kNotFoundLog);
+    // A lost log record costs nothing but that record.
+    (void)AppendToFile(log, result.log_record ? LogRecordBytes(*result.log_record) : "");
+  }
+  state_.merged_view = result.merged_view;
+  if (result.total > 0) {
+    const std::u16string verbs = PaneText(result.verb_lines);
+    const std::u16string nonverbs = PaneText(result.nonverb_lines);
+    if (state_.merged_view) {
+      ShowPane(panes_->fiil(), verbs + nonverbs);
+    } else {
+      ShowPane(panes_->fiil(), verbs);
+      ShowPane(panes_->isim(), nonverbs);
+    }
+  }
+  for (QTextEdit* pane : {panes_->fiil(), panes_->isim()}) {
+    QTextCursor cursor = pane->textCursor();
+    cursor.setPosition(0);
+    pane->setTextCursor(cursor);
+  }
+  cmb_cari_->lineEdit()->selectAll();
+  sb_status_->setText(Q(result.status_text));
+  SelectView(static_cast<int>(result.view));
+  if (result.limit_message) {
+    QMessageBox::information(this, Q(result.limit_message->title), Q(result.limit_message->text));
+  }
+  state_.isim_view_hint = false;
+  state_.fiil_view_hint = false;
+}
+
+QString MainWindow::StatusText() const {
+  return sb_status_->text();
+}
+
+void MainWindow::SelectView(int index) {
+  state_.view_mode = index;
+  panes_->SetViewMode(index);
+}
+
+void MainWindow::GabungFiilNonFiil() {
+  SelectView(1);
+  const bool merged = !mnu_gabungkan_->isChecked();
+  mnu_gabungkan_->setChecked(merged);
+  for (const char* key :
+       {"mnuFiilsaja0", "mnuFiilsaja1", "mnuFiilsaja2", "Fiil", "Isim", "FiilDanIsim"}) {
+    Action(key)->setEnabled(!merged);
+  }
+  Action("Gabung")->setChecked(merged);
+  state_.merged_view = merged;
+  panes_->fiil()->setWhatsThis(merged ? QStringLiteral("Fi'il dan Ghair Fi'il, digabungkan.")
+                                      : QStringLiteral("Fi'il: kata kerja yang ditemukan."));
+}
+
+void MainWindow::EnableHistoryCommands() {
+  const bool back = history_.CanGoBack();
+  const bool forward = history_.CanGoForward();
+  Action("Sebelum")->setEnabled(back);
+  Action("MFSebelum")->setEnabled(back);
+  Action("Sesudah")->setEnabled(forward);
+  Action("MFSesudah")->setEnabled(forward);
+}
+
+void MainWindow::RefillSearchList() {
+  const std::u16string text = cmb_cari_->Text();
+  if (!state_.picked_from_list) {
+    const QSignalBlocker block(cmb_cari_);
+    cmb_cari_->clear();
+    for (const std::u16string& entry : history_.entries()) {
+      cmb_cari_->addItem(Q(entry));
+    }
+  }
+  cmb_cari_->SetText(text);
+  cmb_cari_->lineEdit()->selectAll();
+}
+
+void MainWindow::EnableDisableSalin() {
+  mnu_salin_->setEnabled(panes_->fiil()->textCursor().hasSelection() ||
+                         panes_->isim()->textCursor().hasSelection());
+}
+
+void MainWindow::HistoryBack() {
+  if (!history_.CanGoBack()) {
+    return;
+  }
+  state_.history_navigating = true;
+  cmb_cari_->SetText(history_.Back());
+  Terjemahkan();
+  EnableHistoryCommands();
+}
+
+void MainWindow::HistoryForward() {
+  if (!history_.CanGoForward()) {
+    return;
+  }
+  state_.history_navigating = true;
+  cmb_cari_->SetText(history_.Forward());
+  Terjemahkan();
+  EnableHistoryCommands();
+}
+
+void MainWindow::BringToForeground() {
+  if (isMinimized()) {
+    showNormal();
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+// Enter in the search box: a typed lookup.
+void MainWindow::OnEnter() {
+  state_.history_navigating = false;
+  Terjemahkan();
+  EnableHistoryCommands();
+  cmb_cari_->lineEdit()->selectAll();
+  const std::u16string text = cmb_cari_->Text();
+  RefillSearchList();
+  cmb_cari_->SetText(HapusHarakat(text, false));
+  cmb_cari_->lineEdit()->selectAll();
+}
+
+void MainWindow::OnListChosen() {
+  state_.picked_from_list = true;
+  OnEnter();
+  state_.picked_from_list = false;
+}
+
+void MainWindow::OnPaneDoubleClicked(Pane) {
+  state_.double_clicked = true;
+  EnableHistoryCommands();
+  state_.history_navigating = false;
+}
+
+// HandlePaneMouseUp: the double-click lookup, then the right-click menu.
+void MainWindow::OnPaneMouseUp(Pane pane, Qt::MouseButton button, QPoint global_pos) {
+  (pane == Pane::kFiil ? state_.fiil_view_hint : state_.isim_view_hint) = true;
+  QTextEdit* edit = panes_->pane(pane);
+  const QString selected = edit->textCursor().selectedText();
+  if (state_.double_clicked) {
+    state_.double_clicked = false;
+    const QString word = selected.trimmed().remove(QLatin1Char('\t'));
+    cmb_cari_->SetText(word.toStdU16String());
+    const long n = LeadingNumber(selected.trimmed());
+    if (n >= 5000) {
+      NotAvailableYet();  // the picture window and the example sentences
+    } else if (cmb_cari_->Text().empty()) {
+      showMinimized();
+    } else {
+      Terjemahkan();
+      EnableHistoryCommands();
+      RefillSearchList();
+    }
+  }
+  state_.double_clicked = false;
+  if (button == Qt::RightButton) {
+    const QString s = selected.trimmed();
+    const bool usable =
+        !s.isEmpty() && !s.contains(QStringLiteral(" = ")) && !AdaHurufArab(s.toStdU16String());
+    const QString captions[] = {s, (selected + QLatin1Char('*')).trimmed(),
+                                (QLatin1Char('*') + selected).trimmed(),
+                                (QLatin1Char('*') + selected + QLatin1Char('*')).trimmed()};
+    for (int i = 0; i < 4; ++i) {
+      mnu_kosakata_[i]->setText(captions[i]);
+      mnu_kosakata_[i]->setVisible(usable);
+    }
+    mnu_kosakata_[4]->setVisible(usable);
+    EnableDisableSalin();
+    mnu_fiil_->popup(global_pos);
+  }
+  state_.pane_button_down = false;
+}
+
+void MainWindow::LookUpWordItem(const QString& caption) {
+  cmb_cari_->SetText(caption.trimmed().toStdU16String());
+  if (cmb_cari_->Text().empty()) {
+    return;
+  }
+  Terjemahkan();
+  EnableHistoryCommands();
+  RefillSearchList();
+}
+
+void MainWindow::SetLatinInput(bool latin) {
+  cmb_cari_->SetLatinInputMode(latin);
+  cmb_cari_->setFocus();
+}
+
+void MainWindow::OpenHelpTopic(int topic) {
+  const std::filesystem::path help = home_ / "help";
+  std::filesystem::path page = help / ("topic-" + std::to_string(topic) + ".html");
+  if (topic == 0 || !std::filesystem::exists(page)) {
+    page = help / "index.html";
+  }
+  shell_.OpenUrl(
+      QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString());
+}
+
+void MainWindow::NotAvailableYet() {
+  statusBar()->showMessage(QStringLiteral("Fitur ini belum tersedia pada versi ini."), 3000);
+}
+
+}  // namespace darvelo

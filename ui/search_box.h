@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+
+namespace darvelo {
+
+// The search box "cmbCari": an editable combo box whose drop-down list is
+// the search history. Every change of its text removes the strings of the
+// QueryStripList. In Arabic input mode the keys of a Latin keyboard type
+// the letters of the Arabic (101) layout; in Latin mode they type as the
+// keyboard does.
+class SearchBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit SearchBox(QWidget* parent = nullptr);
+
+  void SetStripList(std::vector<std::u16string> strip_list) { strip_list_ = std::move(strip_list); }
+  void SetLatinInputMode(bool latin);
+  bool latin_input_mode() const { return latin_input_mode_; }
+
+  std::u16string Text() const;
+  // Puts a text into the box; the change handling runs as for typing.
+  void SetText(const std::u16string& text);
+
+ signals:
+  void EnterPressed();
+  void ListChosen();
+  // After the change handling (CekBookMark listens here).
+  void TextChangedStripped();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Enter and the Arabic key mapping; true when the key was used.
+  bool HandleKey(QKeyEvent* key);
+  void HandleChange();
+
+  std::vector<std::u16string> strip_list_;
+  bool latin_input_mode_ = false;
+  bool in_change_ = false;
+};
+
+}  // namespace darvelo
