@@ -16,13 +16,32 @@ trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$work"/
 cp -r "$bin"/help "$work"/ 2>/dev/null || true
 export XDG_CONFIG_HOME=$work/config DARVELO_HOME=$work DARVELO_NO_FADE=1
-"$bin"/darvelo-lookup --stats >/dev/null  # prepares the index cache
 
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The first start builds the index cache, says so and ends.
+"$bin"/darvelo >"$work/first.log" 2>&1 &
+first=$!
+box=""
+for _ in $(seq 100); do
+  box=$(xdotool search --name "^Selesai$" 2>/dev/null | head -1 || true)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || { echo "FAIL: no Selesai message on the first start"; exit 1; }
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + 5))
+import -window root "$out/darvelo-first-start.png"
+xdotool key Return
+for _ in $(seq 50); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
+if kill -0 $first 2>/dev/null; then echo "FAIL: the first start did not end"; exit 1; fi
+[ -f "$work/Inex.txt" ] || { echo "FAIL: no Inex.txt after the first start"; exit 1; }
+echo "PASS: the first start built the index cache and ended"
 
 "$bin"/darvelo >"$work/app.log" 2>&1 &
 app=$!
@@ -70,4 +89,12 @@ case "$pane" in
   *rumah*) echo "PASS: *rumah* listed meanings with rumah" ;;
   *) echo "FAIL: *rumah* showed: $pane"; exit 1 ;;
 esac
-echo "1 passed, 0 failed"
+# A second start hands over to the running one and ends at once.
+"$bin"/darvelo >"$work/second.log" 2>&1 &
+second=$!
+for _ in $(seq 50); do kill -0 $second 2>/dev/null || break; sleep 0.1; done
+if kill -0 $second 2>/dev/null; then echo "FAIL: the second start did not end"; exit 1; fi
+wait $second || { echo "FAIL: the second start failed"; exit 1; }
+kill -0 $app || { echo "FAIL: the running instance ended"; exit 1; }
+echo "PASS: a second start handed over and ended"
+echo "4 passed, 0 failed"

@@ -240,6 +240,61 @@ class MainWindowTest : public QObject {
             QString::fromStdString(shell_.opened[0]).endsWith(QStringLiteral("topic-90.html")));
   }
 
+  // The point of the word `word` in a pane, in viewport coordinates.
+  static QPoint WordPoint(QTextEdit* pane, const QString& word) {
+    const int at = pane->toPlainText().indexOf(word);
+    QTextCursor cursor(pane->document());
+    cursor.setPosition(at + 1);
+    return pane->cursorRect(cursor).center();
+  }
+
+  void DoubleClickLooksTheWordUp() {
+    auto w = Open();
+    w->window->resize(900, 700);
+    Search(*w->window, u"كاتب");
+    QTextEdit* isim = w->window->findChild<QTextEdit*>(QStringLiteral("txtTerjemah_Isim"));
+    const QPoint at = WordPoint(isim, QStringLiteral("penulis"));
+    // A real double click ends with a release, which QTest's double click leaves out.
+    QTest::mouseDClick(isim->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(isim->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(w->window->search_box()->Text(), std::u16string(u"penulis"));
+    QTRY_VERIFY(w->window->StatusText().startsWith(QStringLiteral("1 mufrodat")));
+    // A double click is a typed lookup: recorded in the history.
+    QCOMPARE(w->window->history().entries().back(), std::u16string(u"penulis"));
+  }
+
+  void RightClickOffersWildcardSearches() {
+    auto w = Open();
+    w->window->resize(900, 700);
+    Search(*w->window, u"كاتب");
+    QTextEdit* isim = w->window->findChild<QTextEdit*>(QStringLiteral("txtTerjemah_Isim"));
+    QTextCursor cursor(isim->document());
+    const int at = isim->toPlainText().indexOf(QStringLiteral("penulis"));
+    cursor.setPosition(at);
+    cursor.setPosition(at + 7, QTextCursor::KeepAnchor);
+    isim->setTextCursor(cursor);
+    QTest::mouseClick(isim->viewport(), Qt::RightButton, Qt::NoModifier,
+                      WordPoint(isim, QStringLiteral("penulis")));
+    auto* item = w->window->findChild<QAction*>(QStringLiteral("mnuKosakata11"));
+    QTRY_VERIFY(item->isVisible());
+    QCOMPARE(item->text(), QStringLiteral("*penulis*"));
+    QCOMPARE(w->window->findChild<QAction*>(QStringLiteral("mnuKosakata8"))->text(),
+             QStringLiteral("penulis"));
+    item->trigger();
+    QCOMPARE(w->window->search_box()->Text(), std::u16string(u"*penulis*"));
+    QCOMPARE(w->window->state().view_mode, 2);  // the click was in the non-verb pane
+  }
+
+  void CtrlLReturnsToTheSearchBox() {
+    auto w = Open();
+    QApplication::setActiveWindow(w->window.get());
+    QTextEdit* fiil = w->window->findChild<QTextEdit*>(QStringLiteral("txtterjemah_Fiil"));
+    fiil->setFocus();
+    QTRY_VERIFY(fiil->hasFocus());
+    QTest::keyClick(fiil, Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(w->window->search_box()->hasFocus());
+  }
+
   void SecondInstanceHandsOver() {
     const auto first = MakeLocalSocketInstance();
     int activated = 0;
