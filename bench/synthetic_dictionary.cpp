@@ -55,7 +55,8 @@ SyntheticDictionary MakeSyntheticDictionary() {
       }
     }
     std::u16string meaning;
-    const std::size_t meaning_length = 5 + rng() % 135;
+    // Most meanings are a few words; one in fifty runs up to the longest.
+    const std::size_t meaning_length = 3 + rng() % 36 + (rng() % 50 == 0 ? rng() % 101 : 0);
     while (meaning.size() < meaning_length) {
       if (!meaning.empty()) {
         meaning += u", ";
@@ -64,7 +65,7 @@ SyntheticDictionary MakeSyntheticDictionary() {
     }
     meaning.resize(std::min<std::size_t>(meaning.size(), 139));
     std::u16string entry;
-    const std::size_t entry_length = 4 + rng() % 86;
+    const std::size_t entry_length = 4 + rng() % 30 + (rng() % 50 == 0 ? rng() % 56 : 0);
     while (entry.size() < entry_length) {
       entry.push_back(kLetters[rng() % kLetters.size()]);
       entry.push_back(kMarks[rng() % kMarks.size()]);

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::unique_ptr<DictionaryStore> dictionary = std::move(loaded.value().store);
+  std::string().swap(other_dictionary);  // the store holds everything now
   const LookupEngine engine(*dictionary);
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   MainWindow window(engine, settings, *shell, home);
