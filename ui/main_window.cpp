@@ -24,8 +24,8 @@
 #include "lookup/arabic_text.h"
 #include "platform/shell_launcher.h"
 #include "render/modif_huruf_arab.h"
-#include "render/packed_color.h"
 #include "ui/search_box.h"
+#include "ui/window_actions.h"
 
 namespace darvelo {
 namespace {
@@ -45,37 +45,6 @@ constexpr int kDesignHeightTwips = 6060;
 QString Q(const std::u16string& s) {
   return QString::fromStdU16String(s);
 }
-
-// One toolbar command: key, tool tip, icon.
-struct ToolbarButton {
-  const char* key;
-  const char* tool_tip;
-  QStyle::StandardPixmap icon;
-};
-
-constexpr ToolbarButton kToolbar[] = {
-    {"Sebelum", "", QStyle::SP_ArrowBack},
-    {"Sesudah", "", QStyle::SP_ArrowForward},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Fiil", "Tampilkan Ghair Fi'il Saja", QStyle::SP_ArrowUp},
-    {"Isim", "Tampilkan Fi'il Saja", QStyle::SP_ArrowDown},
-    {"FiilDanIsim", "Tampilkan Fi'il dan Ghair Fi'il", QStyle::SP_TitleBarNormalButton},
-    {"Gabung", "Gabungkan Fiil dan Ghair Fiil", QStyle::SP_TitleBarShadeButton},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Properties", "Properties", QStyle::SP_FileDialogDetailedView},
-    {"Keyboard", "Virtual Keyboard", QStyle::SP_ComputerIcon},
-    {"Back", "Left-to-Right", QStyle::SP_MediaSeekBackward},
-    {"Forward", "Right-to-Left", QStyle::SP_MediaSeekForward},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Bookmark", "Bookmark Kosakata Ini", QStyle::SP_DialogSaveButton},
-    {"RemBook", "Hapus Seluruh Bookmark", QStyle::SP_TrashIcon},
-    {"BookMarkSebelum", "", QStyle::SP_MediaSkipBackward},
-    {"BookMarkSesudah", "", QStyle::SP_MediaSkipForward},
-    {"ShowBook", "Tampilkan Bookmark", QStyle::SP_FileDialogContentsView},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Help", "Help", QStyle::SP_DialogHelpButton},
-    {"Help What's This", "Help What's This", QStyle::SP_MessageBoxQuestion},
-};
 
 // The leading digits of a text as a number (0 when there are none).
 long LeadingNumber(const QString& text) {
@@ -101,10 +70,9 @@ MainWindow::MainWindow(const LookupEngine& engine, AppSettings& settings, ShellL
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(Q(kProgramTitle));
   display_settings_ = settings_.ReadDisplaySettings();
-  BuildActions();
-  BuildMenus();
-  BuildToolbar();
+  actions_ = BuildWindowActions(*this);
   BuildCentral();
+  ConnectActions();
   BuildStatusBar();
   BuildTrayIcon();
   ShowPane(panes_->fiil(), u"");
@@ -125,29 +93,27 @@ MainWindow::MainWindow(const LookupEngine& engine, AppSettings& settings, ShellL
   });
 }
 
-QAction* MainWindow::Action(const char* key) const {
-  const auto it = actions_.find(key);
-  return it == actions_.end() ? nullptr : it->second;
+QAction* MainWindow::Action(const char* name) const {
+  return actions_[name];
 }
 
-void MainWindow::BuildActions() {
-  for (const ToolbarButton& b : kToolbar) {
-    if (b.key == nullptr) {
-      continue;
-    }
-    auto* action = new QAction(style()->standardIcon(b.icon), QString::fromLatin1(b.key), this);
-    action->setObjectName(QString::fromLatin1(b.key));
-    action->setToolTip(QString::fromLatin1(b.tool_tip));
-    actions_[b.key] = action;
-  }
-  Action("Sebelum")->setShortcut(QKeySequence::Back);
-  Action("Sesudah")->setShortcut(QKeySequence::Forward);
+void MainWindow::ConnectActions() {
   connect(Action("Sebelum"), &QAction::triggered, this, &MainWindow::HistoryBack);
+  connect(Action("MFSebelum"), &QAction::triggered, this, &MainWindow::HistoryBack);
   connect(Action("Sesudah"), &QAction::triggered, this, &MainWindow::HistoryForward);
+  connect(Action("MFSesudah"), &QAction::triggered, this, &MainWindow::HistoryForward);
   connect(Action("Fiil"), &QAction::triggered, this, [this] { SelectView(2); });
   connect(Action("Isim"), &QAction::triggered, this, [this] { SelectView(1); });
   connect(Action("FiilDanIsim"), &QAction::triggered, this, [this] { SelectView(0); });
-  Action("Gabung")->setCheckable(true);
+  for (int i = 0; i < 3; ++i) {
+    connect(Action(("mnuFiilsaja" + std::to_string(i)).c_str()), &QAction::triggered, this,
+            [this, i] { SelectView(i); });
+  }
+  connect(Action("mnuGabungkan"), &QAction::triggered, this, [this] {
+    // The menu item has toggled its own check mark already; the toggle sets it.
+    Action("mnuGabungkan")->setChecked(!Action("mnuGabungkan")->isChecked());
+    GabungFiilNonFiil();
+  });
   connect(Action("Gabung"), &QAction::triggered, this, [this] {
     GabungFiilNonFiil();
     if (!cmb_cari_->Text().empty()) {
@@ -158,105 +124,39 @@ void MainWindow::BuildActions() {
   });
   connect(Action("Back"), &QAction::triggered, this, [this] { SetLatinInput(true); });
   connect(Action("Forward"), &QAction::triggered, this, [this] { SetLatinInput(false); });
-  for (const char* key : {"Properties", "Keyboard", "Bookmark", "RemBook", "BookMarkSebelum",
-                          "BookMarkSesudah", "ShowBook"}) {
-    connect(Action(key), &QAction::triggered, this, &MainWindow::NotAvailableYet);
+  for (const char* name :
+       {"Properties", "Keyboard", "Bookmark", "RemBook", "BookMarkSebelum", "BookMarkSesudah",
+        "ShowBook", "mnuSaveToFile", "mnuPrint", "mnuSimpanKeFile", "mnuHapalan", "mnuOption",
+        "mnuVirtualKeyboard", "mnuAboutTolvex"}) {
+    connect(Action(name), &QAction::triggered, this, &MainWindow::NotAvailableYet);
   }
-  connect(Action("Help"), &QAction::triggered, this, [this] { OpenHelpTopic(0); });
-  connect(Action("Help What's This"), &QAction::triggered, this,
-          [] { QWhatsThis::enterWhatsThisMode(); });
-}
-
-void MainWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  mnu_save_to_file_ =
-      file->addAction(QStringLiteral("Save To File..."), this, &MainWindow::NotAvailableYet);
-  mnu_save_to_file_->setObjectName(QStringLiteral("mnuSaveToFile"));
-  mnu_print_ = file->addAction(QStringLiteral("&Print..."), this, &MainWindow::NotAvailableYet);
-  mnu_print_->setObjectName(QStringLiteral("mnuPrint"));
-  file->addSeparator();
-  QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-  exit->setObjectName(QStringLiteral("mnuFExit"));
-  connect(file, &QMenu::aboutToShow, this, [this] {
-    mnu_save_to_file_->setEnabled(state_.merged_view);
-    mnu_print_->setEnabled(state_.merged_view);
-  });
-
-  mnu_fiil_ = menuBar()->addMenu(QStringLiteral("&View"));
-  mnu_fiil_->setObjectName(QStringLiteral("mnuFiil"));
-  for (int i = 0; i < 4; ++i) {
-    mnu_kosakata_[i] = mnu_fiil_->addAction(QString());
-    mnu_kosakata_[i]->setObjectName(QStringLiteral("mnuKosakata%1").arg(8 + i));
-    mnu_kosakata_[i]->setVisible(false);
-    connect(mnu_kosakata_[i], &QAction::triggered, this,
-            [this, i] { LookUpWordItem(mnu_kosakata_[i]->text()); });
-  }
-  mnu_kosakata_[4] = mnu_fiil_->addSeparator();
-  mnu_kosakata_[4]->setVisible(false);
-  mnu_gabungkan_ = mnu_fiil_->addAction(QStringLiteral("&Gabungkan Fiil dan Ghair Fiil"), this,
-                                        &MainWindow::GabungFiilNonFiil);
-  mnu_gabungkan_->setObjectName(QStringLiteral("mnuGabungkan"));
-  mnu_gabungkan_->setCheckable(true);
-  const char* const views[] = {"Tampilkan  Fiil &dan Ghair Fiil", "Tampilkan &Fiil",
-                               "Tampilkan &Ghair Fiil (Isim atau Haraf)"};
-  for (int i = 0; i < 3; ++i) {
-    QAction* view =
-        mnu_fiil_->addAction(QString::fromLatin1(views[i]), this, [this, i] { SelectView(i); });
-    view->setObjectName(QStringLiteral("mnuFiilsaja%1").arg(i));
-    actions_[std::string("mnuFiilsaja") + static_cast<char>('0' + i)] = view;
-  }
-  mnu_fiil_->addSeparator();
-  QAction* back = mnu_fiil_->addAction(QStringLiteral("Seb&elum"), this, &MainWindow::HistoryBack);
-  back->setObjectName(QStringLiteral("MFSebelum"));
-  actions_["MFSebelum"] = back;
-  QAction* forward =
-      mnu_fiil_->addAction(QStringLiteral("Ses&udah"), this, &MainWindow::HistoryForward);
-  forward->setObjectName(QStringLiteral("MFSesudah"));
-  actions_["MFSesudah"] = forward;
-  mnu_fiil_->addSeparator();
-  QAction* hafalan = mnu_fiil_->addAction(QStringLiteral("S&impan Ke dalam File"), this,
-                                          &MainWindow::NotAvailableYet);
-  hafalan->setObjectName(QStringLiteral("mnuSimpanKeFile"));
-  mnu_salin_ = mnu_fiil_->addAction(QStringLiteral("&Salin"), this, [this] {
+  connect(Action("mnuFExit"), &QAction::triggered, this, &QWidget::close);
+  connect(Action("mnuSalin"), &QAction::triggered, this, [this] {
     QTextEdit* pane = panes_->fiil()->textCursor().hasSelection() ? panes_->fiil() : panes_->isim();
     pane->copy();
   });
-  mnu_salin_->setObjectName(QStringLiteral("mnuSalin"));
-  connect(mnu_fiil_, &QMenu::aboutToShow, this, &MainWindow::EnableDisableSalin);
-
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  tools->setObjectName(QStringLiteral("mnuTool"));
-  tools->addAction(QStringLiteral("&Hapalan"), this, &MainWindow::NotAvailableYet)
-      ->setObjectName(QStringLiteral("mnuHapalan"));
-  tools->addSeparator();
-  tools->addAction(QStringLiteral("&Options...."), this, &MainWindow::NotAvailableYet)
-      ->setObjectName(QStringLiteral("mnuOption"));
-  QAction* update = tools->addAction(QStringLiteral("&Update Kosakata"));
-  update->setObjectName(QStringLiteral("mnuUpdate"));
-  update->setEnabled(false);
-  tools->addSeparator();
-  tools->addAction(QStringLiteral("&Virtual Keyboard"), this, &MainWindow::NotAvailableYet)
-      ->setObjectName(QStringLiteral("mnuVirtualKeyboard"));
-  QAction* double_click =
-      tools->addAction(QStringLiteral("&Aktifkan Double Klik untuk Makatabah Syamilah"));
-  double_click->setObjectName(QStringLiteral("mnuAktifkanDoubleKlik"));
-  double_click->setCheckable(true);
-  QAction* quick = tools->addAction(QStringLiteral("&Pencarian Cepat"));
-  quick->setObjectName(QStringLiteral("mnuPencarianCepat"));
-  quick->setCheckable(true);
-
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  help->addAction(QStringLiteral("&Help Contents..."), this, [this] { OpenHelpTopic(0); })
-      ->setObjectName(QStringLiteral("mnuTolvexHelp"));
-  help->addSeparator();
-  help->addAction(Q(kProgramTitle), this, &MainWindow::NotAvailableYet)
-      ->setObjectName(QStringLiteral("mnuAboutTolvex"));
+  connect(Action("mnuPencarianCepat"), &QAction::toggled, this,
+          [this](bool quick) { render_mode_ = quick ? RenderMode::kQuick : RenderMode::kNormal; });
+  connect(Action("Help"), &QAction::triggered, this, [this] { OpenHelpTopic(0); });
+  connect(Action("mnuTolvexHelp"), &QAction::triggered, this, [this] { OpenHelpTopic(0); });
+  connect(Action("Help What's This"), &QAction::triggered, this,
+          [] { QWhatsThis::enterWhatsThisMode(); });
+  for (int i = 0; i < 4; ++i) {
+    connect(actions_.kosakata[i], &QAction::triggered, this,
+            [this, i] { LookUpWordItem(actions_.kosakata[i]->text()); });
+  }
+  connect(actions_.file_menu, &QMenu::aboutToShow, this, [this] {
+    Action("mnuSaveToFile")->setEnabled(state_.merged_view);
+    Action("mnuPrint")->setEnabled(state_.merged_view);
+  });
+  connect(actions_.view_menu, &QMenu::aboutToShow, this, &MainWindow::EnableDisableSalin);
+  for (QAction* action : findChildren<QToolBar*>(QStringLiteral("Toolbar1")).value(0)->actions()) {
+    connect(action, &QAction::triggered, this,
+            [this] { state_.current_help_context = kToolbarTopic; });
+  }
   // F1: the help page of the focused control.
   auto* f1 = new QAction(this);
   f1->setShortcut(QKeySequence(Qt::Key_F1));
-  f1->setShortcutContext(Qt::WindowShortcut);
   connect(f1, &QAction::triggered, this, [this] { OpenHelpTopic(state_.current_help_context); });
   addAction(f1);
   // Ctrl+L: back to the search box, its text selected.
@@ -267,24 +167,6 @@ void MainWindow::BuildMenus() {
     cmb_cari_->lineEdit()->selectAll();
   });
   addAction(find);
-}
-
-void MainWindow::BuildToolbar() {
-  QToolBar* toolbar = addToolBar(QStringLiteral("Toolbar1"));
-  toolbar->setObjectName(QStringLiteral("Toolbar1"));
-  toolbar->setMovable(false);
-  for (const ToolbarButton& b : kToolbar) {
-    if (b.key == nullptr) {
-      toolbar->addSeparator();
-    } else {
-      toolbar->addAction(Action(b.key));
-      if (QWidget* button = toolbar->widgetForAction(Action(b.key))) {
-        button->setObjectName(QString::fromLatin1(b.key));
-      }
-    }
-  }
-  connect(toolbar, &QToolBar::actionTriggered, this,
-          [this] { state_.current_help_context = kToolbarTopic; });
 }
 
 void MainWindow::BuildCentral() {
@@ -427,10 +309,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::ShowPane(QTextEdit* pane, const std::u16string& text) {
-  ModifHurufArab(*pane->document(), text, display_settings_);
-  QPalette palette = pane->palette();
-  palette.setColor(QPalette::Base, PackedColor(display_settings_.warna_latar));
-  pane->setPalette(palette);
+  ModifHurufArab(*pane->document(), text, display_settings_, render_mode_);
+  if (render_mode_ == RenderMode::kNormal) {
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::Base, PaneBackground(display_settings_));
+    pane->setPalette(palette);
+  }
 }
 
 void MainWindow::Terjemahkan() {
@@ -488,8 +372,8 @@ void MainWindow::SelectView(int index) {
 
 void MainWindow::GabungFiilNonFiil() {
   SelectView(1);
-  const bool merged = !mnu_gabungkan_->isChecked();
-  mnu_gabungkan_->setChecked(merged);
+  const bool merged = !Action("mnuGabungkan")->isChecked();
+  Action("mnuGabungkan")->setChecked(merged);
   for (const char* key :
        {"mnuFiilsaja0", "mnuFiilsaja1", "mnuFiilsaja2", "Fiil", "Isim", "FiilDanIsim"}) {
     Action(key)->setEnabled(!merged);
@@ -523,8 +407,9 @@ void MainWindow::RefillSearchList() {
 }
 
 void MainWindow::EnableDisableSalin() {
-  mnu_salin_->setEnabled(panes_->fiil()->textCursor().hasSelection() ||
-                         panes_->isim()->textCursor().hasSelection());
+  Action("mnuSalin")
+      ->setEnabled(panes_->fiil()->textCursor().hasSelection() ||
+                   panes_->isim()->textCursor().hasSelection());
 }
 
 void MainWindow::HistoryBack() {
@@ -609,12 +494,12 @@ void MainWindow::OnPaneMouseUp(Pane pane, Qt::MouseButton button, QPoint global_
                                 (QLatin1Char('*') + selected).trimmed(),
                                 (QLatin1Char('*') + selected + QLatin1Char('*')).trimmed()};
     for (int i = 0; i < 4; ++i) {
-      mnu_kosakata_[i]->setText(captions[i]);
-      mnu_kosakata_[i]->setVisible(usable);
+      actions_.kosakata[i]->setText(captions[i]);
+      actions_.kosakata[i]->setVisible(usable);
     }
-    mnu_kosakata_[4]->setVisible(usable);
+    actions_.kosakata[4]->setVisible(usable);
     EnableDisableSalin();
-    mnu_fiil_->popup(global_pos);
+    actions_.view_menu->popup(global_pos);
   }
   state_.pane_button_down = false;
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include <QMainWindow>
 
 #include "lookup/lookup_engine.h"
+#include "render/modif_huruf_arab.h"
 #include "settings/app_settings.h"
 #include "settings/display_settings.h"
 #include "ui/result_panes.h"
 #include "ui/search_history.h"
+#include "ui/window_actions.h"
 
 class QAction;
 class QLabel;
@@ -81,9 +82,7 @@ class MainWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildActions();
-  void BuildMenus();
-  void BuildToolbar();
+  void ConnectActions();
   void BuildCentral();
   void BuildStatusBar();
   void BuildTrayIcon();
@@ -102,7 +101,7 @@ class MainWindow : public QMainWindow {
   // Commands that other parts of the program provide.
   void NotAvailableYet();
 
-  QAction* Action(const char* key) const;
+  QAction* Action(const char* name) const;
 
   const LookupEngine& engine_;
   AppSettings& settings_;
@@ -117,13 +116,8 @@ class MainWindow : public QMainWindow {
   QLabel* sb_time_ = nullptr;
   QLabel* sb_date_ = nullptr;
   QLabel* sb_status_ = nullptr;
-  QMenu* mnu_fiil_ = nullptr;  // the View menu, also the right-click menu
-  QAction* mnu_gabungkan_ = nullptr;
-  QAction* mnu_salin_ = nullptr;
-  QAction* mnu_save_to_file_ = nullptr;
-  QAction* mnu_print_ = nullptr;
-  QAction* mnu_kosakata_[5] = {};            // the four word items and their separator
-  std::map<std::string, QAction*> actions_;  // toolbar commands by key
+  WindowActions actions_;
+  RenderMode render_mode_ = RenderMode::kNormal;  // Pencarian Cepat: quick
   QSystemTrayIcon* tray_ = nullptr;
 };
 

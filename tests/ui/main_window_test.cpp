@@ -132,6 +132,34 @@ class MainWindowTest : public QObject {
     QVERIFY(!w->window->findChild<QAction*>(QStringLiteral("Fiil"))->isEnabled());
   }
 
+  void MergeFromTheViewMenuDoesNotLookUpAgain() {
+    auto w = Open(true);
+    Search(*w->window, u"كاتب");
+    const QString status = w->window->StatusText();
+    auto* merge = w->window->findChild<QAction*>(QStringLiteral("mnuGabungkan"));
+    QVERIFY(merge->isChecked());
+    merge->trigger();
+    QVERIFY(!merge->isChecked());
+    QVERIFY(!w->window->state().merged_view);
+    QVERIFY(!w->window->findChild<QAction*>(QStringLiteral("Gabung"))->isChecked());
+    QCOMPARE(w->window->state().view_mode, 1);  // the verb pane alone until the next lookup
+    QVERIFY(Pane(*w->window, "txtterjemah_Fiil").contains(QStringLiteral("penulis")));
+    QCOMPARE(w->window->StatusText(), status);
+    // The toolbar button merges and looks the query up again at once.
+    w->window->findChild<QAction*>(QStringLiteral("Gabung"))->trigger();
+    QVERIFY(w->window->state().merged_view);
+    QVERIFY(merge->isChecked());
+  }
+
+  void QuickModeUsesFixedFonts() {
+    auto w = Open();
+    w->window->findChild<QAction*>(QStringLiteral("mnuPencarianCepat"))->trigger();
+    Search(*w->window, u"بيت");
+    QTextEdit* isim = w->window->findChild<QTextEdit*>(QStringLiteral("txtTerjemah_Isim"));
+    const QTextCharFormat first = isim->document()->firstBlock().begin().fragment().charFormat();
+    QVERIFY(first.fontFamilies().toStringList().contains(QStringLiteral("Arial")));
+  }
+
   void ChangeHandlingStripsTheStripList() {
     auto w = Open();
     w->window->search_box()->SetText(u"كتاب\u060Cبيت\u060C");
