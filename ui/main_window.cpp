@@ -413,21 +413,20 @@ void MainWindow::EnableDisableSalin() {
 }
 
 void MainWindow::HistoryBack() {
-  if (!history_.CanGoBack()) {
-    return;
-  }
-  state_.history_navigating = true;
-  cmb_cari_->SetText(history_.Back());
-  Terjemahkan();
-  EnableHistoryCommands();
+  StepHistory(false);
 }
 
 void MainWindow::HistoryForward() {
-  if (!history_.CanGoForward()) {
+  StepHistory(true);
+}
+
+// Back and forward: the entry is looked up again without being recorded.
+void MainWindow::StepHistory(bool forward) {
+  if (forward ? !history_.CanGoForward() : !history_.CanGoBack()) {
     return;
   }
   state_.history_navigating = true;
-  cmb_cari_->SetText(history_.Forward());
+  cmb_cari_->SetText(forward ? history_.Forward() : history_.Back());
   Terjemahkan();
   EnableHistoryCommands();
 }

@@ -90,6 +90,7 @@ class MainWindow : public QMainWindow {
   void SaveSettings();
   void UpdatePaneMetrics();
 
+  void StepHistory(bool forward);
   void OnEnter();
   void OnListChosen();
   void OnPaneDoubleClicked(Pane pane);
