@@ -78,7 +78,9 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
 }
 
 Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Deliberate: O_NONBLOCK, so that a FIFO in place of a file is refused
+  // below instead of blocking the open until some writer comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     return ErrnoError(path, "cannot open", errno);
   }

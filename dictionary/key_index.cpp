@@ -89,9 +89,10 @@ Result<std::vector<IndexEntry>> ParseIndexCache(std::u16string_view text, std::s
       return record.error();
     }
     const Record& r = record.value();
-    if (key_index.size() + 1 >= kTableCapacity) {
-      return LoadError{file_name, r.line,
-                       "more than " + std::to_string(kTableCapacity - 1) + " keys"};
+    // Deliberate: as many keys as building may write (kTableCapacity), so
+    // that a full cache is not rebuilt at every start.
+    if (key_index.size() >= kTableCapacity) {
+      return LoadError{file_name, r.line, "more than " + std::to_string(kTableCapacity) + " keys"};
     }
     const std::optional<std::int32_t> entry_no = ParseRecordNumber(r.fields[1]);
     if (!entry_no) {

@@ -1,12 +1,14 @@
 #include "dictionary/store_builder.h"
 
 #include <cassert>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "dictionary/cp1256.h"
 #include "dictionary/key_index.h"
 #include "dictionary/record_format.h"
+#include "dictionary/utf8.h"
 
 namespace darvelo {
 namespace {
@@ -66,6 +68,63 @@ Result<Done> ReadRows(std::u16string_view text, const std::string& file_name,
   return Done{};
 }
 
+// A data file decoded from Windows-1256. Deliberate: one saved in UTF-8
+// is refused by name; decoded, its Arabic would be read as other letters
+// and silently never match.
+Result<std::u16string> DecodeDataFile(std::string_view bytes, const std::string& file_name) {
+  if (IsUtf8Arabic(bytes)) {
+    return LoadError{file_name, 0,
+                     "is in UTF-8; the program reads Windows-1256 (save the file in that "
+                     "encoding)"};
+  }
+  return DecodeCp1256(bytes);
+}
+
+// What the cache keeps of a key: it is written in double quotes, so a key
+// with a double quote inside comes back cut at that quote.
+std::u16string_view CachedKeyForm(std::u16string_view key) {
+  return key.substr(0, key.find(u'"'));
+}
+
+// The line of record `n` (from 0) of a cache.
+int CacheRecordLine(std::u16string_view text, std::size_t n, const std::string& file_name) {
+  RecordReader reader(text, file_name);
+  int line = 0;
+  for (std::size_t i = 0; i <= n && !reader.AtEnd(); ++i) {
+    Result<Record> record = reader.Next(2);
+    if (!record.ok()) {
+      break;
+    }
+    line = record.value().line;
+  }
+  return line;
+}
+
+// Why a cache that reads well is not the index of these entries (it was
+// changed, cut at a line end or written in another encoding since it was
+// built); nullopt when it is. Deliberate: a cache that does not fit would
+// silently lose or misplace keys, so it is rebuilt like a damaged one.
+std::optional<LoadError> CacheMisfit(const std::vector<IndexEntry>& cached,
+                                     const std::vector<IndexEntry>& grouped,
+                                     std::u16string_view cache_text, const std::string& file_name) {
+  const std::size_t records = cached.size() - 1;  // less the empty element
+  for (std::size_t i = 0; i < records && i < grouped.size(); ++i) {
+    if (cached[i].key != CachedKeyForm(grouped[i].key) ||
+        cached[i].entry_no != grouped[i].entry_no) {
+      return LoadError{file_name, CacheRecordLine(cache_text, i, file_name),
+                       "does not fit the dictionary (record " + std::to_string(i + 1) +
+                           " differs from the index of the entries)"};
+    }
+  }
+  if (records != grouped.size()) {
+    return LoadError{file_name, 0,
+                     "does not fit the dictionary (" + std::to_string(records) +
+                         " records where the entries have " + std::to_string(grouped.size()) +
+                         " keys)"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // Fills the private tables of a DictionaryStore.
@@ -78,18 +137,26 @@ class StoreBuilder {
 
  private:
   Result<Done> ReadIrregularForms();
-  void ReadQueryStripList();
+  Result<Done> ReadQueryStripList();
   Result<Done> ReadAlphabet();
   void FillEntryTables(const std::vector<RowFields>& rows);
-  Result<Done> BuildKeyIndexFromEntries(const std::vector<RowFields>& rows,
-                                        std::size_t dictionary_rows, BuiltStore& built);
+  // The keys of every row in entry order, views into the rows' text.
+  Result<std::vector<IndexEntry>> SplitKeys(const std::vector<RowFields>& rows,
+                                            std::size_t dictionary_rows) const;
+  // The KeyIndex built from the entries, as the cache will give it back,
+  // and the bytes of that cache.
+  void UseBuiltKeyIndex(const std::vector<IndexEntry>& grouped, BuiltStore& built);
 
   const StoreSources& sources_;
   std::unique_ptr<DictionaryStore> store_;
 };
 
 Result<Done> StoreBuilder::ReadIrregularForms() {
-  const std::u16string text = DecodeCp1256(sources_.syad);
+  Result<std::u16string> decoded = DecodeDataFile(sources_.syad, sources_.syad_name);
+  if (!decoded.ok()) {
+    return decoded.error();
+  }
+  const std::u16string& text = decoded.value();
   RecordReader reader(text, sources_.syad_name);
   while (!reader.AtEnd()) {
     Result<Record> record = reader.Next(2);
@@ -103,14 +170,20 @@ Result<Done> StoreBuilder::ReadIrregularForms() {
   return Done{};
 }
 
-void StoreBuilder::ReadQueryStripList() {
-  const std::u16string text = DecodeCp1256(sources_.dict);
+Result<Done> StoreBuilder::ReadQueryStripList() {
+  Result<std::u16string> decoded = DecodeDataFile(sources_.dict, sources_.dict_name);
+  if (!decoded.ok()) {
+    return decoded.error();
+  }
+  const std::u16string& text = decoded.value();
   for (const std::u16string_view line : SplitLines(text)) {
     store_->query_strip_list_.emplace_back(line);
   }
+  return Done{};
 }
 
 Result<Done> StoreBuilder::ReadAlphabet() {
+  // Its one-letter lines already tell a file in UTF-8 by name and line.
   const std::u16string text = DecodeCp1256(sources_.abjad);
   const std::vector<std::u16string_view> lines = SplitLines(text);
   std::u16string last_letter;
@@ -170,60 +243,70 @@ void StoreBuilder::FillEntryTables(const std::vector<RowFields>& rows) {
   store_->entry_table_.emplace_back();
 }
 
-Result<Done> StoreBuilder::BuildKeyIndexFromEntries(const std::vector<RowFields>& rows,
-                                                    std::size_t dictionary_rows,
-                                                    BuiltStore& built) {
-  std::size_t total = 0;
-  for (const RowFields& row : rows) {
-    total += row.keys.size();
-  }
-  std::u16string& arena = store_->key_arena_;
-  arena.clear();
-  arena.reserve(total);
-  std::vector<std::pair<std::size_t, std::size_t>> pieces;  // start, size in arena
-  std::vector<std::int32_t> owners;
+Result<std::vector<IndexEntry>> StoreBuilder::SplitKeys(const std::vector<RowFields>& rows,
+                                                        std::size_t dictionary_rows) const {
+  std::vector<IndexEntry> keys;
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    const std::u16string_view keys = rows[k].keys;
-    const std::size_t base = arena.size();
-    arena.append(keys);
+    const std::u16string_view field = rows[k].keys;
     // Split at every single space; empty pieces are keys too (never indexed).
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= keys.size(); ++i) {
-      if (i == keys.size() || keys[i] == u' ') {
-        if (pieces.size() >= kTableCapacity) {
+    for (std::size_t i = 0; i <= field.size(); ++i) {
+      if (i == field.size() || field[i] == u' ') {
+        if (keys.size() >= kTableCapacity) {
           const std::string& file =
               k < dictionary_rows ? sources_.dictionary_name : sources_.tambahan_name;
           return LoadError{file, rows[k].line,
                            "more than " + std::to_string(kTableCapacity) + " keys"};
         }
-        pieces.emplace_back(base + start, i - start);
-        owners.push_back(static_cast<std::int32_t>(k));
+        keys.push_back(IndexEntry{field.substr(start, i - start), static_cast<std::int32_t>(k)});
         start = i + 1;
       }
     }
   }
-  const std::u16string_view all(arena);
-  std::vector<IndexEntry> in_entry_order;
-  in_entry_order.reserve(pieces.size());
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    in_entry_order.push_back(IndexEntry{all.substr(pieces[i].first, pieces[i].second), owners[i]});
+  return keys;
+}
+
+void StoreBuilder::UseBuiltKeyIndex(const std::vector<IndexEntry>& grouped, BuiltStore& built) {
+  built.index_cache = FormatIndexCache(grouped);
+  std::size_t total = 0;
+  for (const IndexEntry& entry : grouped) {
+    total += entry.key.size();
   }
-  store_->key_index_ = GroupKeyIndex(in_entry_order, store_->alphabet_);
-  built.index_cache = FormatIndexCache(store_->key_index_);
+  std::u16string& arena = store_->key_arena_;
+  arena.clear();
+  arena.reserve(total);
+  for (const IndexEntry& entry : grouped) {
+    arena.append(CachedKeyForm(entry.key));
+  }
+  const std::u16string_view all(arena);
+  store_->key_index_.clear();
+  store_->key_index_.reserve(grouped.size() + 1);
+  std::size_t start = 0;
+  for (const IndexEntry& entry : grouped) {
+    const std::size_t size = CachedKeyForm(entry.key).size();
+    store_->key_index_.push_back(IndexEntry{all.substr(start, size), entry.entry_no});
+    start += size;
+  }
   store_->key_index_.push_back(IndexEntry{});
   built.index_built = true;
-  return Done{};
 }
 
 Result<BuiltStore> StoreBuilder::Build() {
   if (Result<Done> r = ReadIrregularForms(); !r.ok()) {
     return r.error();
   }
-  ReadQueryStripList();
+  if (Result<Done> r = ReadQueryStripList(); !r.ok()) {
+    return r.error();
+  }
   if (Result<Done> r = ReadAlphabet(); !r.ok()) {
     return r.error();
   }
-  const std::u16string dictionary = DecodeCp1256(sources_.dictionary_text);
+  Result<std::u16string> decoded =
+      DecodeDataFile(sources_.dictionary_text, sources_.dictionary_name);
+  if (!decoded.ok()) {
+    return decoded.error();
+  }
+  const std::u16string& dictionary = decoded.value();
   std::vector<RowFields> rows;
   if (Result<Done> r = ReadRows(dictionary, sources_.dictionary_name, rows); !r.ok()) {
     return r.error();
@@ -231,7 +314,12 @@ Result<BuiltStore> StoreBuilder::Build() {
   const std::size_t dictionary_rows = rows.size();
   std::u16string tambahan;
   if (sources_.tambahan) {
-    tambahan = DecodeCp1256(*sources_.tambahan);
+    Result<std::u16string> decoded_tambahan =
+        DecodeDataFile(*sources_.tambahan, sources_.tambahan_name);
+    if (!decoded_tambahan.ok()) {
+      return decoded_tambahan.error();
+    }
+    tambahan = std::move(decoded_tambahan).value();
     if (Result<Done> r = ReadRows(tambahan, sources_.tambahan_name, rows); !r.ok()) {
       return r.error();
     }
@@ -240,23 +328,30 @@ Result<BuiltStore> StoreBuilder::Build() {
   store_->dictionary_entry_count_ = dictionary_rows;
   FillEntryTables(rows);
 
+  Result<std::vector<IndexEntry>> keys = SplitKeys(rows, dictionary_rows);
+  if (!keys.ok()) {
+    return keys.error();
+  }
+  const std::vector<IndexEntry> grouped = GroupKeyIndex(keys.value(), store_->alphabet_);
+
   BuiltStore built;
   bool cache_loaded = false;
   if (sources_.inex) {
     store_->key_arena_ = DecodeCp1256(*sources_.inex);
     Result<std::vector<IndexEntry>> cached =
         ParseIndexCache(store_->key_arena_, rows.size(), sources_.inex_name);
-    if (cached.ok()) {
+    if (!cached.ok()) {
+      built.cache_error = cached.error();
+    } else if (std::optional<LoadError> misfit =
+                   CacheMisfit(cached.value(), grouped, store_->key_arena_, sources_.inex_name)) {
+      built.cache_error = std::move(misfit);
+    } else {
       store_->key_index_ = std::move(cached).value();
       cache_loaded = true;
-    } else {
-      built.cache_error = cached.error();
     }
   }
   if (!cache_loaded) {
-    if (Result<Done> r = BuildKeyIndexFromEntries(rows, dictionary_rows, built); !r.ok()) {
-      return r.error();
-    }
+    UseBuiltKeyIndex(grouped, built);
   }
   store_->letter_index_ = BeriIndex(store_->key_index_);
   built.letter_index_file = FormatLetterIndex(store_->letter_index_);

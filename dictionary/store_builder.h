@@ -45,7 +45,7 @@ struct BuiltStore {
 // Dict.txt, Abjad.txt, the dictionary text, tambahan.txt, then the KeyIndex
 // (from the cache, or built and grouped) and the LetterIndex. Pure: reads
 // and writes no file. A malformed file or an exceeded capacity is an error
-// naming the file and line; a damaged cache is not an error, it is rebuilt.
+// naming the file and line; a damaged cache, or one that does not fit the entries, is rebuilt.
 Result<BuiltStore> BuildDictionaryStore(const StoreSources& sources);
 
 }  // namespace darvelo

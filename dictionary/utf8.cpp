@@ -62,6 +62,37 @@ std::u16string DecodeUtf8(std::string_view bytes) {
   return out;
 }
 
+bool IsUtf8Arabic(std::string_view bytes) {
+  static constexpr char32_t kLowest[] = {0, 0, 0x80, 0x800, 0x10000};
+  bool arabic = false;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    const int length = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || bytes.size() - i < static_cast<std::size_t>(length)) {
+      return false;
+    }
+    char32_t cp = b & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const unsigned char c = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+      if (!IsContinuation(c)) {
+        return false;
+      }
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < kLowest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      return false;
+    }
+    arabic = arabic || (cp >= 0x0600 && cp <= 0x06FF);
+    i += static_cast<std::size_t>(length);
+  }
+  return arabic;
+}
+
 std::string EncodeUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size() * 2);

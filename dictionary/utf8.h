@@ -10,6 +10,12 @@ namespace darvelo {
 // malformed sequence becomes U+FFFD.
 std::u16string DecodeUtf8(std::string_view bytes);
 
+// True when `bytes` are valid UTF-8 throughout and hold at least one Arabic
+// character (U+0600 to U+06FF): a data file saved in UTF-8 where
+// Windows-1256 belongs. Arabic text in Windows-1256 is practically never
+// valid UTF-8, and text without Arabic reads the same either way.
+bool IsUtf8Arabic(std::string_view bytes);
+
 // A lone surrogate becomes U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 

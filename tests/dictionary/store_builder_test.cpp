@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/cp1256.h"
+#include "dictionary/utf8.h"
 #include "tests/support/store_fixture.h"
 
 namespace darvelo {
@@ -173,6 +174,14 @@ TEST(StoreBuilderTest, DamagedCacheIsRebuilt) {
       {"NegativeEntry", EncodeCp1256(u"\"اب\",-1\r\n")},
       {"NotANumber", EncodeCp1256(u"\"اب\",x\r\n")},
       {"CutShort", EncodeCp1256(u"\"اب\",0\r\n\"اب")},
+      // Caches that read well but are not the index of these entries.
+      {"Empty", ""},
+      {"LastRecordGone", EncodeCp1256(u"\"اب\",0\r\n\"اب\",1\r\n\"اباء\",1\r\n\"ثمر\",2\r\n"
+                                      u"\"كتب\",3\r\n\"كتاب\",4\r\n")},
+      {"OtherEntry", EncodeCp1256(u"\"اب\",1\r\n\"اب\",1\r\n\"اباء\",1\r\n\"ثمر\",2\r\n"
+                                  u"\"كتب\",3\r\n\"كتاب\",4\r\n\"كتب\",4\r\n")},
+      {"InUtf8", EncodeUtf8(u"\"اب\",0\r\n\"اب\",1\r\n\"اباء\",1\r\n\"ثمر\",2\r\n"
+                            u"\"كتب\",3\r\n\"كتاب\",4\r\n\"كتب\",4\r\n")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -28,5 +28,25 @@ TEST(Utf8Test, InvalidSequencesBecomeReplacementCharacters) {
   EXPECT_EQ(EncodeUtf8(std::u16string(1, static_cast<char16_t>(0xD800))), "\xEF\xBF\xBD");
 }
 
+TEST(Utf8Test, TellsArabicSavedInUtf8) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool utf8_arabic;
+  } cases[] = {
+      {"Utf8Arabic", EncodeUtf8(u"\"قلت\",\"قال\"\r\n"), true},
+      {"Cp1256Arabic", "\"\xDE\xE1\xCA\",\"\xDE\xC7\xE1\"\r\n", false},
+      {"Cp1256LetterAndComma", "\xDF\xA1", false},  // valid UTF-8, but U+07E1
+      {"Ascii", "a,b\r\n", false},
+      {"Utf8WithoutArabic", EncodeUtf8(u"caf\u00E9"), false},
+      {"Utf8ArabicCutShort", EncodeUtf8(u"كتب").substr(0, 5), false},
+      {"OverlongSlash", "\xC0\xAF\xD9\x83", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsUtf8Arabic(c.bytes), c.utf8_arabic);
+  }
+}
+
 }  // namespace
 }  // namespace darvelo
