@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -321,6 +322,38 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(fiil->hasFocus());
     QTest::keyClick(fiil, Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(w->window->search_box()->hasFocus());
+  }
+
+  void SplitterStopsAtItsMargin() {
+    auto w = Open();
+    w->window->resize(900, 700);
+    Search(*w->window, u"كاتب");  // both panes shown
+    QWidget* splitter = w->window->findChild<QWidget*>(QStringLiteral("imgSplitter"));
+    QTRY_VERIFY(splitter->isVisible());
+    QTest::mousePress(splitter, Qt::LeftButton, Qt::NoModifier, QPoint(10, 1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, -2000),
+                     splitter->mapToGlobal(QPointF(10, -2000)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(splitter, &move);
+    QTest::mouseRelease(splitter, Qt::LeftButton, Qt::NoModifier, QPoint(10, -2000));
+    QCOMPARE(w->window->panes()->SplitterTwips(), 2500);
+  }
+
+  void GarbageSettingsGiveDefaults() {
+    Window w;
+    for (const char* key : {"Width", "Height", "Top", "Left", "Splitter"}) {
+      w.store.Save("frmMain", key, key, u"abc");
+    }
+    w.store.Save("darvelo", "HurufArab", "UkuranHurufArab", u"-5");
+    w.store.Save("darvelo", "HurufArab", "JenisHurufArab", u"");
+    w.store.Save("darvelo", "Latar", "WarnaLatar", u"&HZZZ");
+    w.store.Save("darvelo", "Toolbar", "Gabung", u"maybe");
+    MainWindow window(engine_, w.settings, shell_, home_.path().toStdString());
+    window.show();
+    Search(window, u"كتاب");
+    QVERIFY(window.StatusText().startsWith(QStringLiteral("1 mufrodat")));
+    QVERIFY(window.width() > 100 && window.height() > 100);
+    QVERIFY(window.state().merged_view);  // "maybe" reads as the default, merged
   }
 
   void SecondInstanceHandsOver() {
