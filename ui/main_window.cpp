@@ -93,6 +93,12 @@ MainWindow::MainWindow(const LookupEngine& engine, AppSettings& settings, ShellL
   });
 }
 
+MainWindow::~MainWindow() {
+  // Deliberate: the children's destruction moves the focus; the window's
+  // focus handler must not see a window that is half gone.
+  disconnect(qApp, nullptr, this, nullptr);
+}
+
 QAction* MainWindow::Action(const char* name) const {
   return actions_[name];
 }

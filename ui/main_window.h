@@ -53,6 +53,7 @@ class MainWindow : public QMainWindow {
   // folder (help pages, the not-found log).
   MainWindow(const LookupEngine& engine, AppSettings& settings, ShellLauncher& shell,
              std::filesystem::path home, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The window's half of Terjemahkan: read the search box, ask the engine,
   // render the panes, write the status bar, choose the view, log.
