@@ -1,6 +1,7 @@
 #include "dictionary/file_io.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -125,7 +126,33 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
+namespace {
+
+// Temporary files of earlier writes of `path` that were killed before their
+// rename: "." + name + "." + six characters, untouched for ten minutes (a
+// write in progress elsewhere is seconds old).
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = "." + FileName(path) + ".";
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::error_code ec;
+  std::filesystem::directory_iterator it(path.parent_path(), ec);
+  for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
+      continue;
+    }
+    std::error_code time_ec;
+    const auto modified = std::filesystem::last_write_time(it->path(), time_ec);
+    if (!time_ec && now - modified > std::chrono::minutes(10) && it->is_regular_file(time_ec)) {
+      std::filesystem::remove(it->path(), time_ec);
+    }
+  }
+}
+
+}  // namespace
+
 Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  RemoveStaleTemporaries(path);
   // mkstemp makes a file no other user can have planted, in the target's
   // folder so that the rename cannot cross file systems.
   std::string pattern = (path.parent_path() / ("." + FileName(path) + ".XXXXXX")).string();

@@ -1,5 +1,6 @@
 #include "dictionary/dictionary_loader.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -183,6 +184,18 @@ TEST_F(ProgramFolderTest, WritesAreWholeOrNothing) {
     ++files;
   }
   EXPECT_EQ(files, 5);
+}
+
+TEST_F(ProgramFolderTest, StaleTemporaryFilesOfKilledWritesGo) {
+  // Left by a write killed before its rename, long ago and just now.
+  Write(".Inex.txt.Ab12Cd", "half a cache");
+  Write(".Inex.txt.Xy34Zw", "a write in progress");
+  fs::last_write_time(home_ / ".Inex.txt.Ab12Cd",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_TRUE(Load().ok());
+  EXPECT_FALSE(fs::exists(home_ / ".Inex.txt.Ab12Cd"));
+  EXPECT_TRUE(fs::exists(home_ / ".Inex.txt.Xy34Zw"));
+  EXPECT_TRUE(fs::exists(home_ / "Inex.txt"));
 }
 
 TEST(AppendToFileTest, AppendsRecords) {
