@@ -1,5 +1,6 @@
 #include "dictionary/dictionary_loader.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "dictionary/file_io.h"
@@ -27,6 +28,19 @@ std::filesystem::path PathForWriting(const std::filesystem::path& home, std::str
 }
 
 }  // namespace
+
+std::filesystem::path ProgramFolder(const std::filesystem::path& executable_folder) {
+  if (const char* env = std::getenv("DARVELO_HOME"); env != nullptr && *env != '\0') {
+    return env;
+  }
+  return executable_folder;
+}
+
+Result<Done> AppendNotFoundLog(const std::filesystem::path& home, std::string_view record) {
+  const auto path =
+      FindFileNoCase(home, kNotFoundLogFile).value_or(home / std::string(kNotFoundLogFile));
+  return AppendToFile(path, record);
+}
 
 Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& settings) {
   StoreSources sources;

@@ -20,6 +20,16 @@ inline constexpr std::string_view kAbjadFile = "Abjad.txt";
 inline constexpr std::string_view kIndexCacheFile = "inex.txt";
 inline constexpr std::string_view kIndexCacheWriteName = "Inex.txt";
 inline constexpr std::string_view kLetterIndexFile = "Index.txt";
+inline constexpr std::string_view kNotFoundLogFile = "kosakata belum terdata.txt";
+
+// The program folder: $DARVELO_HOME when set and not empty, else the folder
+// of the executable.
+std::filesystem::path ProgramFolder(const std::filesystem::path& executable_folder);
+
+// Appends one record (Windows-1256 bytes, CR LF included; may be empty, which
+// only creates the file) to the not-found log of `home`, found without
+// regard to case, in a single write.
+Result<Done> AppendNotFoundLog(const std::filesystem::path& home, std::string_view record);
 
 struct LoadRequest {
   std::filesystem::path home;        // the program folder

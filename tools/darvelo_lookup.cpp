@@ -19,18 +19,13 @@
 
 namespace {
 
-constexpr char kNotFoundLog[] = "kosakata belum terdata.txt";
-
-std::filesystem::path ProgramFolder(const darvelo::CliOptions& options) {
+std::filesystem::path ProgramFolderOf(const darvelo::CliOptions& options) {
   if (options.home) {
     return *options.home;
   }
-  if (const char* env = std::getenv("DARVELO_HOME"); env != nullptr && *env != '\0') {
-    return env;
-  }
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : exe.parent_path();
+  return darvelo::ProgramFolder(ec ? std::filesystem::current_path() : exe.parent_path());
 }
 
 int Fail(const std::string& message) {
@@ -53,7 +48,7 @@ int main(int argc, char** argv) {
     std::cout << HelpText();
     return 0;
   }
-  const std::filesystem::path home = ProgramFolder(options);
+  const std::filesystem::path home = ProgramFolderOf(options);
 
   std::string dictionary_file;
   LoadRequest request;
@@ -96,7 +91,6 @@ int main(int argc, char** argv) {
     queries = SplitQueries(input);
   }
   const LookupEngine engine(store);
-  const auto log_path = FindFileNoCase(home, kNotFoundLog).value_or(home / kNotFoundLog);
   for (const std::string& query : queries) {
     LookupRequest lookup;
     lookup.query = ApplyQueryStripList(DecodeUtf8(query), store.query_strip_list());
@@ -104,7 +98,7 @@ int main(int argc, char** argv) {
     const LookupResult result = engine.Terjemahkan(lookup);
     if (result.not_found) {
       // A lost log record is not worth failing a lookup for.
-      (void)AppendToFile(log_path, result.log_record ? LogRecordBytes(*result.log_record) : "");
+      (void)AppendNotFoundLog(home, result.log_record ? LogRecordBytes(*result.log_record) : "");
     }
     std::cout << (options.json ? FormatJson(lookup.query, result) + "\n" : FormatText(result));
   }

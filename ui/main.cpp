@@ -18,18 +18,6 @@
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
-namespace {
-
-// The program folder: $DARVELO_HOME, else the folder of the executable.
-std::filesystem::path ProgramFolder() {
-  if (const char* env = std::getenv("DARVELO_HOME"); env != nullptr && *env != '\0') {
-    return env;
-  }
-  return QCoreApplication::applicationDirPath().toStdString();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace darvelo;
   QApplication app(argc, argv);
@@ -49,7 +37,8 @@ int main(int argc, char** argv) {
   splash.repaint();
   splash.Fade(true, fade);
 
-  const std::filesystem::path home = ProgramFolder();
+  const std::filesystem::path home =
+      ProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   QtSettingsStore store;
   AppSettings settings(store, "darvelo");
   if (!FindFileNoCase(home, kIndexCacheFile)) {

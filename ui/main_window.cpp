@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
-#include "dictionary/file_io.h"
+#include "dictionary/dictionary_loader.h"
 #include "lookup/arabic_text.h"
 #include "platform/shell_launcher.h"
 #include "render/modif_huruf_arab.h"
@@ -30,7 +30,6 @@
 namespace darvelo {
 namespace {
 
-constexpr char kNotFoundLog[] = "kosakata belum terdata.txt";
 constexpr char16_t kTrayLine[] =
     u" - Memudahkan pencarian kosakata bahasa arab dengan fasilitas Windows Pop-Up";
 constexpr int kTwipsPerInch = 1440;
@@ -337,9 +336,8 @@ void MainWindow::Terjemahkan() {
   }
   const LookupResult result = engine_.Terjemahkan(request);
   if (result.not_found) {
-    const auto log = FindFileNoCase(home_, kNotFoundLog).value_or(home_ / kNotFoundLog);
     // A lost log record costs nothing but that record.
-    (void)AppendToFile(log, result.log_record ? LogRecordBytes(*result.log_record) : "");
+    (void)AppendNotFoundLog(home_, result.log_record ? LogRecordBytes(*result.log_record) : "");
   }
   state_.merged_view = result.merged_view;
   if (result.total > 0) {
