@@ -27,6 +27,20 @@ std::filesystem::path PathForWriting(const std::filesystem::path& home, std::str
   return existing ? *existing : home / std::string(write_name);
 }
 
+// WriteIndexCache: the new cache replaces the old one whole, then "Size"
+// records the length of the dictionary text it was built from.
+Result<Done> WriteIndexCache(const std::filesystem::path& home, std::string_view cache,
+                             std::size_t dictionary_size, SettingsStore& settings) {
+  const auto path = PathForWriting(home, kIndexCacheFile, kIndexCacheWriteName);
+  if (Result<Done> r = WriteFileAtomically(path, cache); !r.ok()) {
+    return r;
+  }
+  const std::string size = std::to_string(dictionary_size);
+  settings.Save(kMainFormApplication, kSizeSection, kSizeKey,
+                std::u16string(size.begin(), size.end()));
+  return Done{};
+}
+
 }  // namespace
 
 std::filesystem::path ProgramFolder(const std::filesystem::path& executable_folder) {
@@ -104,15 +118,13 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   outcome.cache_error = unreadable_cache ? unreadable_cache : built.value().cache_error;
 
   if (outcome.index_built) {
-    // WriteIndexCache
-    const auto path = PathForWriting(request.home, kIndexCacheFile, kIndexCacheWriteName);
-    if (Result<Done> r = WriteFileAtomically(path, built.value().index_cache); !r.ok()) {
+    if (Result<Done> r = WriteIndexCache(request.home, built.value().index_cache,
+                                         request.dictionary_text.size(), settings);
+        !r.ok()) {
       return r.error();
     }
-    const std::string size = std::to_string(request.dictionary_text.size());
-    settings.Save(kMainFormApplication, kSizeSection, kSizeKey,
-                  std::u16string(size.begin(), size.end()));
   }
+  // BeriIndex's file, rewritten at every start.
   const auto index_path = PathForWriting(request.home, kLetterIndexFile, kLetterIndexFile);
   if (Result<Done> r = WriteFileAtomically(index_path, built.value().letter_index_file); !r.ok()) {
     return r.error();

@@ -1,6 +1,5 @@
 // darvelo: the desktop dictionary.
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -8,13 +7,13 @@
 #include <QMessageBox>
 
 #include "dictionary/dictionary_loader.h"
-#include "dictionary/file_io.h"
 #include "lookup/lookup_engine.h"
 #include "platform/qt/qt_platform.h"
 #include "render/font_substitution.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/app_settings.h"
 #include "settings/qt_settings_store.h"
+#include "ui/load_step.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
@@ -41,44 +40,27 @@ int main(int argc, char** argv) {
       ProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   QtSettingsStore store;
   AppSettings settings(store, "darvelo");
-  if (!FindFileNoCase(home, kIndexCacheFile)) {
-    splash.ShowReindexLabel();
-  }
-  LoadRequest request;
-  request.home = home;
-  request.dictionary_text = EmbeddedDictionary();
   // DARVELO_DICTIONARY names another dictionary text (for measuring with a
   // dictionary of the real size).
-  std::string other_dictionary;
-  if (const char* path = std::getenv("DARVELO_DICTIONARY"); path != nullptr && *path != '\0') {
-    Result<std::string> bytes = ReadFileBytes(path);
-    if (!bytes.ok()) {
-      splash.hide();
-      QMessageBox::critical(nullptr, QString::fromStdU16String(kProgramTitle),
-                            QString::fromStdString(bytes.error().Text()));
-      return 1;
-    }
-    other_dictionary = std::move(bytes).value();
-    request.dictionary_text = other_dictionary;
-  }
-  Result<LoadOutcome> loaded = LoadDictionary(request, store);
-  if (!loaded.ok()) {
+  const LoadStepResult loaded = RunLoadStep(
+      home, EmbeddedDictionary(), qEnvironmentVariable("DARVELO_DICTIONARY").toStdString(), store,
+      [&splash] { splash.ShowReindexLabel(); });
+  if (!loaded.error.empty()) {
     splash.hide();
     QMessageBox::critical(nullptr, QString::fromStdU16String(kProgramTitle),
-                          QString::fromStdString(loaded.error().Text()));
+                          QString::fromStdString(loaded.error));
     return 1;
   }
-  if (loaded.value().index_built) {
-    // WriteIndexCache: the cache is written; the next start loads it.
+  if (loaded.index_built) {
+    // WriteIndexCache has written the cache; the next start loads it.
     splash.ShowReindexLabel();
     QMessageBox::information(nullptr, QStringLiteral("Selesai"),
                              QStringLiteral("Selesai me-Reindex database (hanya untuk pertama "
                                             "kali digunakan), silahkan buka kembali"));
     return 0;
   }
-  const std::unique_ptr<DictionaryStore> dictionary = std::move(loaded.value().store);
-  std::string().swap(other_dictionary);  // the store holds everything now
-  const LookupEngine engine(*dictionary);
+  const DictionaryStore& dictionary = *loaded.store;
+  const LookupEngine engine(dictionary);
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   MainWindow window(engine, settings, *shell, home);
 

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include "dictionary/store_builder.h"
 #include "platform/fake/fake_shell_launcher.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/load_step.h"
 #include "ui/search_box.h"
 
 namespace darvelo {
@@ -354,6 +356,44 @@ class MainWindowTest : public QObject {
     QVERIFY(window.StatusText().startsWith(QStringLiteral("1 mufrodat")));
     QVERIFY(window.width() > 100 && window.height() > 100);
     QVERIFY(window.state().merged_view);  // "maybe" reads as the default, merged
+  }
+
+  void LoadStepBuildsTheCacheThenLoadsIt() {
+    QTemporaryDir home;
+    for (const char* name : {"syad.txt", "Dict.txt", "Abjad.txt", "dictionary.txt"}) {
+      QVERIFY(QFile::copy(QStringLiteral(DARVELO_TESTDATA_DIR "/folder/") + QLatin1String(name),
+                          home.filePath(QLatin1String(name))));
+    }
+    QFile text(home.filePath(QStringLiteral("dictionary.txt")));
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const std::string embedded = text.readAll().toStdString();
+    MemorySettingsStore settings;
+    int reindexing = 0;
+    const auto on_reindex = [&reindexing] { ++reindexing; };
+
+    LoadStepResult first =
+        RunLoadStep(home.path().toStdString(), embedded, "", settings, on_reindex);
+    QVERIFY(first.error.empty());
+    QVERIFY(first.index_built);
+    QVERIFY(first.store == nullptr);  // this start ends with the message
+    QCOMPARE(reindexing, 1);
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral("Inex.txt"))));
+
+    LoadStepResult second =
+        RunLoadStep(home.path().toStdString(), embedded, "", settings, on_reindex);
+    QVERIFY(second.error.empty());
+    QVERIFY(!second.index_built);
+    QCOMPARE(second.store->entry_count(), std::size_t{3});
+    QCOMPARE(reindexing, 1);
+
+    QVERIFY(QFile::remove(home.filePath(QStringLiteral("syad.txt"))));
+    LoadStepResult missing = RunLoadStep(home.path().toStdString(), embedded, "", settings, {});
+    QCOMPARE(QString::fromStdString(missing.error),
+             QStringLiteral("syad.txt: cannot open: No such file or directory"));
+    LoadStepResult bad_file =
+        RunLoadStep(home.path().toStdString(), embedded, "/nonexistent/dict.txt", settings, {});
+    QVERIFY(
+        QString::fromStdString(bad_file.error).startsWith(QStringLiteral("dict.txt: cannot open")));
   }
 
   void SecondInstanceHandsOver() {
