@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,14 +83,17 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::vector<std::string> queries = options.queries;
-  if (queries.empty()) {
-    const std::string input((std::istreambuf_iterator<char>(std::cin)),
-                            std::istreambuf_iterator<char>());
-    queries = SplitQueries(input);
-  }
   const LookupEngine engine(store);
-  for (const std::string& query : queries) {
+  // Queries from the arguments, else one per line of standard input, read
+  // as they come (so a terminal gets each answer at once).
+  const bool from_stdin = options.queries.empty();
+  const bool interactive = from_stdin && ::isatty(STDIN_FILENO);
+  std::size_t next = 0;
+  std::string query;
+  while (from_stdin ? NextQuery(std::cin, query) : next < options.queries.size()) {
+    if (!from_stdin) {
+      query = options.queries[next++];
+    }
     LookupRequest lookup;
     lookup.query = ApplyQueryStripList(DecodeUtf8(query), store.query_strip_list());
     lookup.ignore_hamza_shadda = !options.strict_hamza;
@@ -101,6 +103,9 @@ int main(int argc, char** argv) {
       (void)AppendNotFoundLog(home, result.log_record ? LogRecordBytes(*result.log_record) : "");
     }
     std::cout << (options.json ? FormatJson(lookup.query, result) + "\n" : FormatText(result));
+    if (interactive) {
+      std::cout.flush();
+    }
   }
   std::cout.flush();
   return std::cout ? 0 : 2;

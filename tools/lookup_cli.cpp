@@ -92,25 +92,14 @@ option.
 )";
 }
 
-std::vector<std::string> SplitQueries(std::string_view input) {
-  std::vector<std::string> queries;
-  std::size_t start = 0;
-  while (start < input.size()) {
-    std::size_t end = input.find('\n', start);
-    const bool last = end == std::string_view::npos;
-    if (last) {
-      end = input.size();
-    }
-    std::string line(input.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    if (!last || !line.empty()) {
-      queries.push_back(std::move(line));
-    }
-    start = end + 1;
+bool NextQuery(std::istream& in, std::string& query) {
+  if (!std::getline(in, query, '\n')) {
+    return false;
   }
-  return queries;
+  if (!query.empty() && query.back() == '\r') {
+    query.pop_back();
+  }
+  return true;
 }
 
 std::string JsonString(std::u16string_view text) {

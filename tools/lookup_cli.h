@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,9 +29,10 @@ Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args);
 
 std::string HelpText();
 
-// Standard input split into queries at LF; a CR before the LF is dropped;
-// a last line without LF counts when it is not empty.
-std::vector<std::string> SplitQueries(std::string_view input);
+// The next query of standard input: the text up to the next LF, without a
+// CR before it; a last line without LF counts when it is not empty. False at
+// the end of the input.
+bool NextQuery(std::istream& in, std::string& query);
 
 // One lookup as one line of JSON (UTF-8, keys in a fixed order, no newline).
 std::string FormatJson(std::u16string_view query, const LookupResult& result);

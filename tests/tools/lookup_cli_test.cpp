@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,10 +28,21 @@ TEST(CliOptionsTest, ParsesOptionsAndQueries) {
   EXPECT_FALSE(ParseCliOptions({"--home"}).ok());
 }
 
+std::vector<std::string> Queries(const std::string& input) {
+  std::istringstream in(input);
+  std::vector<std::string> queries;
+  std::string query;
+  while (NextQuery(in, query)) {
+    queries.push_back(query);
+  }
+  return queries;
+}
+
 TEST(CliOptionsTest, SplitsStandardInputAtLf) {
-  EXPECT_EQ(SplitQueries("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
-  EXPECT_EQ(SplitQueries("a\n"), (std::vector<std::string>{"a"}));
-  EXPECT_EQ(SplitQueries("a\rb\n"), (std::vector<std::string>{"a\rb"}));
+  EXPECT_EQ(Queries("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(Queries("a\n"), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Queries("a\rb\n"), (std::vector<std::string>{"a\rb"}));
+  EXPECT_EQ(Queries(""), (std::vector<std::string>{}));
 }
 
 TEST(CliOptionsTest, JsonEscapes) {
