@@ -309,10 +309,6 @@ void MainWindow::changeEvent(QEvent* event) {
   }
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  QMainWindow::keyPressEvent(event);
-}
-
 void MainWindow::ShowPane(QTextEdit* pane, const std::u16string& text) {
   ModifHurufArab(*pane->document(), text, display_settings_, render_mode_);
   if (render_mode_ == RenderMode::kNormal) {
