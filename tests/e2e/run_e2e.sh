@@ -12,15 +12,20 @@ for tool in Xvfb xdotool xclip import; do
 done
 
 work=$(mktemp -d)
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+app=""
+first=""
+xvfb=""
+trap 'kill $app $first $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$work"/
 cp -r "$bin"/help "$work"/ 2>/dev/null || true
 export XDG_CONFIG_HOME=$work/config DARVELO_HOME=$work DARVELO_NO_FADE=1
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The first start builds the index cache, says so and ends.
@@ -32,7 +37,7 @@ for _ in $(seq 100); do
   [ -n "$box" ] && break
   sleep 0.1
 done
-[ -n "$box" ] || { echo "FAIL: no Selesai message on the first start"; exit 1; }
+[ -n "$box" ] || { echo "FAIL: no Selesai message on the first start"; cat "$work/first.log"; exit 1; }
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + 5))
