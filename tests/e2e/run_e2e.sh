@@ -28,34 +28,41 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -1 "$work/display")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+# The id of the first window titled exactly $1, waiting up to 10 s; empty
+# when none comes.
+wait_for_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+
+# Waits up to 5 s for process $1 to end; fails when it is still running.
+wait_for_exit() {
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  ! kill -0 "$1" 2>/dev/null
+}
+
 # The first start builds the index cache, says so and ends.
 "$bin"/darvelo >"$work/first.log" 2>&1 &
 first=$!
-box=""
-for _ in $(seq 100); do
-  box=$(xdotool search --name "^Selesai$" 2>/dev/null | head -1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
+box=$(wait_for_window "Selesai")
 [ -n "$box" ] || { echo "FAIL: no Selesai message on the first start"; cat "$work/first.log"; exit 1; }
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + 5))
 import -window root "$out/darvelo-first-start.png"
 xdotool key Return
-for _ in $(seq 50); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
-if kill -0 $first 2>/dev/null; then echo "FAIL: the first start did not end"; exit 1; fi
+wait_for_exit $first || { echo "FAIL: the first start did not end"; exit 1; }
 [ -f "$work/Inex.txt" ] || { echo "FAIL: no Inex.txt after the first start"; exit 1; }
 echo "PASS: the first start built the index cache and ended"
 
 "$bin"/darvelo >"$work/app.log" 2>&1 &
 app=$!
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name "^Darvelo v3.0$" 2>/dev/null | head -1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
+win=$(wait_for_window "Darvelo v3.0")
 [ -n "$win" ] || { echo "FAIL: main window did not appear"; cat "$work/app.log"; exit 1; }
 # No window manager runs: point at the window and give it the input focus.
 sleep 0.5
@@ -97,8 +104,7 @@ esac
 # A second start hands over to the running one and ends at once.
 "$bin"/darvelo >"$work/second.log" 2>&1 &
 second=$!
-for _ in $(seq 50); do kill -0 $second 2>/dev/null || break; sleep 0.1; done
-if kill -0 $second 2>/dev/null; then echo "FAIL: the second start did not end"; exit 1; fi
+wait_for_exit $second || { echo "FAIL: the second start did not end"; exit 1; }
 wait $second || { echo "FAIL: the second start failed"; exit 1; }
 kill -0 $app || { echo "FAIL: the running instance ended"; exit 1; }
 echo "PASS: a second start handed over and ended"
