@@ -38,6 +38,9 @@ constexpr int kExitUsage = 2;
 constexpr int kExitSkipped = 77;
 // More entries than this under one key are reported (not an error).
 constexpr int kCrowdedKeyLimit = 20;
+// A masdar that is no key fails the check once the lexicon has an entry for
+// every masdar; until then each is a warning. TODO(#masdar): enforce.
+constexpr bool kMasdarRuleEnforced = false;
 
 std::optional<std::string> Read(const std::string& path) {
   darvelo::Result<std::string> bytes = darvelo::ReadFileBytes(path);
@@ -85,6 +88,17 @@ int CheckRows(const darvelo::LexiconCheckOptions& options, const LexiconChecker&
       ++problems;
     }
   }
+  const LexiconChecker::MasdarReport masdars = checker.CheckMasdars();
+  for (const darvelo::LoadError& error : masdars.missing) {
+    if (kMasdarRuleEnforced) {
+      Print(error);
+      ++problems;
+    } else {
+      std::cout << "warning: " << error.Text() << "\n";
+    }
+  }
+  std::cout << "masdars: " << masdars.checked << " checked, " << masdars.missing.size()
+            << " not keys\n";
   for (const auto& [key, count] : checker.CrowdedKeys(kCrowdedKeyLimit)) {
     std::cout << "note: key " << darvelo::EncodeUtf8(key) << " has " << count << " entries\n";
   }
