@@ -130,8 +130,8 @@ std::vector<std::u16string> VerbMasdars(std::u16string_view entry_text) {
 
 std::u16string BareWord(std::u16string_view vowelled) {
   std::u16string word(vowelled);
-  // The last letter, behind its marks: an alef after a tanween fatha only
-  // carries the tanween and is no part of the word.
+  // The last letter, behind its marks: an alef after a tanween fatha
+  // usually only carries the tanween and is no part of the word.
   std::size_t end = word.size();
   while (end > 0 && IsMark(word[end - 1])) {
     --end;
@@ -143,7 +143,12 @@ std::u16string BareWord(std::u16string_view vowelled) {
       tanween = tanween || word[before - 1] == kFathatan;
       --before;
     }
-    if (tanween) {
+    // A defective noun keeps the alef of its stem (رِضًا, عَصًا): without it
+    // fewer than three letters would remain, a shadda counting as one.
+    const std::u16string_view stem(word.data(), end - 1);
+    const auto letters = std::count_if(stem.begin(), stem.end(),
+                                       [](char16_t c) { return !IsMark(c) || c == kShadda; });
+    if (tanween && letters >= 3) {
       word.erase(end - 1, 1);
     }
   }

@@ -86,9 +86,9 @@ std::u16string ParseAlphabet(std::string_view bytes);
 std::vector<std::u16string> VerbMasdars(std::u16string_view entry_text);
 
 // The bare form of a vowelled word as the lookup keys it: the alef that
-// carries the tanween fatha dropped (رُحْبًا -> رحب, teh marbuta, hamza and
-// alef maksura stay), then marks and shadda removed and alef with hamza or
-// madda written bare.
+// carries the tanween fatha dropped (رُحْبًا -> رحب, مَدًّا -> مد; teh marbuta,
+// hamza and alef maksura stay) unless it is the stem's own (رِضًا -> رضا),
+// then marks and shadda removed and alef with hamza or madda written bare.
 std::u16string BareWord(std::u16string_view vowelled);
 
 }  // namespace darvelo

@@ -38,9 +38,6 @@ constexpr int kExitUsage = 2;
 constexpr int kExitSkipped = 77;
 // More entries than this under one key are reported (not an error).
 constexpr int kCrowdedKeyLimit = 20;
-// A masdar that is no key fails the check once the lexicon has an entry for
-// every masdar; until then each is a warning. TODO(#masdar): enforce.
-constexpr bool kMasdarRuleEnforced = false;
 
 std::optional<std::string> Read(const std::string& path) {
   darvelo::Result<std::string> bytes = darvelo::ReadFileBytes(path);
@@ -72,9 +69,14 @@ int CheckRows(const darvelo::LexiconCheckOptions& options, const LexiconChecker&
     if (!syad) {
       return kExitUsage;
     }
-    for (const darvelo::LoadError& error : checker.CheckIrregularForms(*syad, *options.syad)) {
+    std::vector<darvelo::LoadError> notes;
+    for (const darvelo::LoadError& error :
+         checker.CheckIrregularForms(*syad, *options.syad, &notes)) {
       Print(error);
       ++problems;
+    }
+    for (const darvelo::LoadError& note : notes) {
+      std::cout << "note: " << note.Text() << "\n";
     }
   }
   if (options.dict) {
@@ -90,12 +92,8 @@ int CheckRows(const darvelo::LexiconCheckOptions& options, const LexiconChecker&
   }
   const LexiconChecker::MasdarReport masdars = checker.CheckMasdars();
   for (const darvelo::LoadError& error : masdars.missing) {
-    if (kMasdarRuleEnforced) {
-      Print(error);
-      ++problems;
-    } else {
-      std::cout << "warning: " << error.Text() << "\n";
-    }
+    Print(error);
+    ++problems;
   }
   std::cout << "masdars: " << masdars.checked << " checked, " << masdars.missing.size()
             << " not keys\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "dictionary/cp1256.h"
 #include "dictionary/utf8.h"
@@ -78,9 +79,18 @@ std::vector<std::pair<std::u16string, int>> LexiconChecker::CrowdedKeys(int limi
 }
 
 std::vector<LoadError> LexiconChecker::CheckIrregularForms(std::string_view bytes,
-                                                           std::string_view file_name) const {
+                                                           std::string_view file_name,
+                                                           std::vector<LoadError>* notes) const {
   const std::string file(file_name);
   std::vector<LoadError> errors;
+  std::set<std::u16string> masdars;
+  for (const LexiconRow& row : rows()) {
+    if (row.kind == u"1") {
+      for (const std::u16string& masdar : VerbMasdars(row.entry_text)) {
+        masdars.insert(BareWord(masdar));
+      }
+    }
+  }
   std::map<std::u16string, int> first_line;
   for (const auto& [number, text] : SourceLines(bytes)) {
     const std::vector<std::u16string> fields = Split(text, kTab);
@@ -109,16 +119,28 @@ std::vector<LoadError> LexiconChecker::CheckIrregularForms(std::string_view byte
       continue;
     }
     // A form that is a key is harmless only when every entry it names is
-    // also found under the replacement.
+    // also found under the replacement. A bare masdar that is also a verb
+    // form (تبني: you build, adoption) may go to the verb: the masdar's noun
+    // entry is still found with the article or a particle (التبني).
+    const bool masdar = masdars.count(form) > 0;
     for (const LexiconRow& row : rows()) {
       const bool has_form = std::find(row.keys.begin(), row.keys.end(), form) != row.keys.end();
-      if (has_form && std::find(row.keys.begin(), row.keys.end(), replacement) == row.keys.end()) {
-        errors.push_back(LoadError{file, number,
-                                   where + ": the form is a key of the entry at " + row.file + ":" +
-                                       std::to_string(row.line) +
-                                       ", which the replacement would hide"});
-        break;
+      if (!has_form || std::find(row.keys.begin(), row.keys.end(), replacement) != row.keys.end()) {
+        continue;
       }
+      const std::string place = row.file + ":" + std::to_string(row.line);
+      if (masdar && row.kind == u"0") {
+        if (notes != nullptr) {
+          notes->push_back(LoadError{file, number,
+                                     where + ": the bare form hides the masdar at " + place +
+                                         ", which is found with the article or a particle"});
+        }
+        continue;
+      }
+      errors.push_back(LoadError{file, number,
+                                 where + ": the form is a key of the entry at " + place +
+                                     ", which the replacement would hide"});
+      break;
     }
   }
   return errors;

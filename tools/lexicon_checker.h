@@ -44,9 +44,12 @@ class LexiconChecker {
   // Checks the irregular-form table (UTF-8, "form TAB replacement", "#"
   // comments) against the keys added so far: each form bare and given once,
   // each replacement a key, and no form that is a key of an entry the
-  // replacement would not show (the table would hide that entry).
-  std::vector<LoadError> CheckIrregularForms(std::string_view bytes,
-                                             std::string_view file_name) const;
+  // replacement would not show (the table would hide that entry). The one
+  // exception, added to `notes`: a form that is the bare masdar of a verb row
+  // may hide that masdar's noun entry, which the article or a particle still
+  // reaches.
+  std::vector<LoadError> CheckIrregularForms(std::string_view bytes, std::string_view file_name,
+                                             std::vector<LoadError>* notes = nullptr) const;
 
   // Every masdar printed in a verb row must be found: its bare form a key
   // of some row. `checked` counts the masdars looked at; `missing` holds one

@@ -320,6 +320,8 @@ constexpr BareCase kBareCases[] = {
     {"TehMarbutaKept", u"ر\u064Eح\u064Eاب\u064Eة\u064B", u"رحابة"},
     {"HamzaKeptHamzaAlefBare", u"إ\u0650ب\u064Eاء\u064B", u"اباء"},
     {"AlefMaksuraKept", u"ش\u064Eك\u0652و\u064Bى", u"شكوى"},
+    {"DoubledLetterCounts", u"م\u064Eد\u064B\u0651ا", u"مد"},
+    {"DefectiveStemKeepsAlef", u"ر\u0650ض\u064Bا", u"رضا"},
     {"AlefOfTheStemKept", u"د\u064Eع\u064Eا", u"دعا"},
     {"WaslaAlefBare", u"ا\u0650ن\u0652ت\u0650ع\u064Eال\u064Bا", u"انتعال"},
 };
@@ -347,6 +349,26 @@ TEST(LexiconCheckerTest, ReportsEveryMasdarThatIsNoKey) {
   EXPECT_EQ(Messages(report.missing),
             "t.tsv:1: masdar ك\u0650ت\u064Eاب\u064Bا (كتاب) is not a key\n"
             "t.tsv:4: masdar ت\u064Eش\u0652ف\u0650ير\u064Bا (تشفير) is not a key\n");
+}
+
+TEST(LexiconCheckerTest, IrregularFormMayHideTheMasdarOfAVerb) {
+  LexiconChecker checker{std::u16string(kAlphabet)};
+  checker.AddSource(
+      "1\tmembangun\tب\u064Eن\u064Eى \u0640\u0650\u0640 ب\u0650ن\u064Eاء\u064B\tبنى\tب ن ي\n"
+      "0\tbangunan\tب\u0650ن\u064Eاء\u064C\tبناء\tب ن ي\n"
+      "1\tmengadopsi\tت\u064Eب\u064Eن\u064E\u0651ى ت\u064Eب\u064Eن\u0650\u0651ي\u064Bا\tتبنى\tب ن "
+      "ي\n"
+      "0\tadopsi\tت\u064Eب\u064Eن\u0650\u0651ي\tتبني\tب ن ي\n"
+      "0\tjerami\tت\u0650ب\u0652ن\u064C\tتبن\tت ب ن\n",
+      "t.tsv");
+  ASSERT_EQ(Messages(checker.errors()), "");
+  std::vector<LoadError> notes;
+  EXPECT_EQ(Messages(checker.CheckIrregularForms("تبني\tبنى\nتبن\tبنى\n", "syad.tsv", &notes)),
+            "syad.tsv:2: تبن -> بنى: the form is a key of the entry at t.tsv:5, which the "
+            "replacement would hide\n");
+  EXPECT_EQ(Messages(notes),
+            "syad.tsv:1: تبني -> بنى: the bare form hides the masdar at t.tsv:4, which is found "
+            "with the article or a particle\n");
 }
 
 // The build refuses a source that breaks the row rules, in the words of the
