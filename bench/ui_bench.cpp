@@ -38,7 +38,7 @@ void BM_EnterToPanesPainted(benchmark::State& state) {
   AppSettings settings(settings_store, "darvelo");
   FakeShellLauncher shell;
   QTemporaryDir home;
-  MainWindow window(engine, settings, shell, home.path().toStdString());
+  MainWindow window(engine, settings, shell, std::filesystem::path(home.path().toStdString()));
   window.resize(900, 700);
   window.show();
   QApplication::processEvents();

@@ -10,21 +10,24 @@
 
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/file_io.h"
+#include "dictionary/program_paths.h"
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/qt_settings_store.h"
+#include "settings/user_data_folder.h"
 #include "tools/lookup_cli.h"
 
 namespace {
 
-std::filesystem::path ProgramFolderOf(const darvelo::CliOptions& options) {
+darvelo::ProgramPaths ProgramPathsOf(const darvelo::CliOptions& options) {
   if (options.home) {
-    return *options.home;
+    return std::filesystem::path(*options.home);
   }
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return darvelo::ProgramFolder(ec ? std::filesystem::current_path() : exe.parent_path());
+  return darvelo::FindProgramPaths(ec ? std::filesystem::current_path() : exe.parent_path(),
+                                   darvelo::UserDataFolder());
 }
 
 int Fail(const std::string& message) {
@@ -47,7 +50,7 @@ int main(int argc, char** argv) {
     std::cout << HelpText();
     return 0;
   }
-  const std::filesystem::path home = ProgramFolderOf(options);
+  const ProgramPaths home = ProgramPathsOf(options);
 
   std::string dictionary_file;
   LoadRequest request;
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
               << loaded.value().cache_error->Text() << ")\n";
   }
   if (loaded.value().index_built) {
-    std::cerr << "darvelo-lookup: built the index cache in " << home.string() << " ("
+    std::cerr << "darvelo-lookup: built the index cache in " << home.write_dir.string() << " ("
               << store.key_index().size() - 1 << " keys)\n";
   }
   if (options.stats) {
@@ -100,7 +103,8 @@ int main(int argc, char** argv) {
     const LookupResult result = engine.Terjemahkan(lookup);
     if (result.not_found) {
       // A lost log record is not worth failing a lookup for.
-      (void)AppendNotFoundLog(home, result.log_record ? LogRecordBytes(*result.log_record) : "");
+      (void)AppendNotFoundLog(home.write_dir,
+                              result.log_record ? LogRecordBytes(*result.log_record) : "");
     }
     std::cout << (options.json ? FormatJson(lookup.query, result) + "\n" : FormatText(result));
     if (interactive) {

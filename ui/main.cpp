@@ -6,13 +6,14 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "dictionary/dictionary_loader.h"
+#include "dictionary/program_paths.h"
 #include "lookup/lookup_engine.h"
 #include "platform/qt/qt_platform.h"
 #include "render/font_substitution.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/app_settings.h"
 #include "settings/qt_settings_store.h"
+#include "settings/user_data_folder.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("darvelo"));
   QApplication::setApplicationDisplayName(QString::fromStdU16String(kProgramTitle));
+  // The menu entry darvelo.desktop: the desktop matches windows to it.
+  QApplication::setDesktopFileName(QStringLiteral("darvelo"));
 
   const std::unique_ptr<SingleInstance> instance = MakeLocalSocketInstance();
   if (instance->ActivateRunning()) {
@@ -36,8 +39,8 @@ int main(int argc, char** argv) {
   splash.repaint();
   splash.Fade(true, fade);
 
-  const std::filesystem::path home =
-      ProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  const ProgramPaths home =
+      FindProgramPaths(QCoreApplication::applicationDirPath().toStdString(), UserDataFolder());
   QtSettingsStore store;
   AppSettings settings(store, "darvelo");
   // DARVELO_DICTIONARY names another dictionary text (for measuring with a

@@ -60,7 +60,7 @@ long LeadingNumber(const QString& text) {
 }  // namespace
 
 MainWindow::MainWindow(const LookupEngine& engine, AppSettings& settings, ShellLauncher& shell,
-                       std::filesystem::path home, QWidget* parent)
+                       ProgramPaths home, QWidget* parent)
     : QMainWindow(parent),
       engine_(engine),
       settings_(settings),
@@ -333,7 +333,8 @@ void MainWindow::Terjemahkan() {
   const LookupResult result = engine_.Terjemahkan(request);
   if (result.not_found) {
     // A lost log record costs nothing but that record.
-    (void)AppendNotFoundLog(home_, result.log_record ? LogRecordBytes(*result.log_record) : "");
+    (void)AppendNotFoundLog(home_.write_dir,
+                            result.log_record ? LogRecordBytes(*result.log_record) : "");
   }
   state_.merged_view = result.merged_view;
   if (result.total > 0) {
@@ -519,7 +520,7 @@ void MainWindow::SetLatinInput(bool latin) {
 }
 
 void MainWindow::OpenHelpTopic(int topic) {
-  const std::filesystem::path help = home_ / "help";
+  const std::filesystem::path help = home_.data_dir / "help";
   std::filesystem::path page = help / ("topic-" + std::to_string(topic) + ".html");
   if (topic == 0 || !std::filesystem::exists(page)) {
     page = help / "index.html";

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include "dictionary/program_paths.h"
 #include "lookup/lookup_engine.h"
 #include "render/modif_huruf_arab.h"
 #include "settings/app_settings.h"
@@ -49,10 +50,10 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Everything passed in must outlive the window. `home` is the program
-  // folder (help pages, the not-found log).
+  // Everything passed in must outlive the window. `home` holds the program
+  // folders (help pages in data_dir, the not-found log in write_dir).
   MainWindow(const LookupEngine& engine, AppSettings& settings, ShellLauncher& shell,
-             std::filesystem::path home, QWidget* parent = nullptr);
+             ProgramPaths home, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The window's half of Terjemahkan: read the search box, ask the engine,
@@ -107,7 +108,7 @@ class MainWindow : public QMainWindow {
   const LookupEngine& engine_;
   AppSettings& settings_;
   ShellLauncher& shell_;
-  std::filesystem::path home_;
+  ProgramPaths home_;
   DisplaySettings display_settings_;
   WindowState state_;
   SearchHistory history_;
