@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("darvelo"));
   QApplication::setApplicationDisplayName(QString::fromStdU16String(kProgramTitle));
-  // The menu entry darvelo.desktop: the desktop matches windows to it.
-  QApplication::setDesktopFileName(QStringLiteral("darvelo"));
+  // The menu entry id.darvelo.Darvelo.desktop (packaging/): Wayland desktops
+  // match the windows to it by this name.
+  QApplication::setDesktopFileName(QStringLiteral("id.darvelo.Darvelo"));
 
   const std::unique_ptr<SingleInstance> instance = MakeLocalSocketInstance();
   if (instance->ActivateRunning()) {
