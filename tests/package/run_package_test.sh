@@ -10,6 +10,8 @@ build=$1
 app_id=id.darvelo.Darvelo
 user=darvelo-pkgtest
 export DEBIAN_FRONTEND=noninteractive
+# Waits for another apt or dpkg run to end instead of failing at once.
+apt_get() { apt-get -o DPkg::Lock::Timeout=300 "$@"; }
 
 fail() { echo "FAIL: $*"; exit 1; }
 step() { echo "== [${SECONDS}s] $*"; }
@@ -29,14 +31,14 @@ for p in lintian desktop-file-utils appstream xvfb xauth xdotool x11-utils; do
 done
 if [ -n "$missing" ]; then
   step "installing$missing"
-  apt-get install -y -qq --no-install-recommends $missing >/dev/null
+  apt_get install -y -qq --no-install-recommends $missing >/dev/null
 fi
 
 work=$(mktemp -d)
 chmod 755 "$work"
 cleanup() {
   if dpkg-query -W -f='${Status}' darvelo 2>/dev/null | grep -q "ok installed"; then
-    apt-get purge -y -qq darvelo >/dev/null 2>&1 || true
+    apt_get purge -y -qq darvelo >/dev/null 2>&1 || true
   fi
   id "$user" >/dev/null 2>&1 && userdel -r "$user" >/dev/null 2>&1 || true
   rm -rf "$work"
@@ -62,7 +64,7 @@ cat "$work/lintian.txt"
 ! grep -q '^E:' "$work/lintian.txt" || fail "lintian reports errors"
 
 step "apt-get install"
-apt-get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+apt_get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt-get install"; }
 dpkg -L darvelo | sort >"$work/files"
 for f in /usr/bin/darvelo /usr/bin/darvelo-lookup \
@@ -136,7 +138,7 @@ as_user xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
 echo "PASS: '$exec_line' opened the dictionary window"
 
 step "apt-get purge"
-apt-get purge -y -qq darvelo >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get purge"; }
+apt_get purge -y -qq darvelo >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get purge"; }
 ! dpkg-query -W -f='${Status}' darvelo 2>/dev/null | grep -q "ok installed" || fail "still installed"
 while read -r f; do
   [ -d "$f" ] || [ ! -e "$f" ] || fail "$f is left after removal"
