@@ -76,7 +76,9 @@ standard input, one per line (UTF-8).
   --home DIR         the program folder: syad.txt, Dict.txt, Abjad.txt,
                      tambahan.txt, the index cache inex.txt, Index.txt and the
                      not-found log "kosakata belum terdata.txt".
-                     Default: $DARVELO_HOME, else the folder of this program.
+                     Default: $DARVELO_HOME, else the folder of this program
+                     when it holds syad.txt; an installed program reads
+                     share/darvelo and writes to $XDG_DATA_HOME/Darvelo.
   --dictionary FILE  a dictionary text (Windows-1256 rows of the record
                      format) instead of the embedded one.
   --json             one JSON object per query and line, with the keys query,

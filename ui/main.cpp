@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "dictionary/dictionary_loader.h"
+#include "dictionary/program_paths.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
 #include "platform/qt/qt_platform.h"
@@ -15,6 +16,7 @@
 #include "resources/embedded_dictionary.h"
 #include "settings/app_settings.h"
 #include "settings/qt_settings_store.h"
+#include "settings/user_data_folder.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
   // Deliberate: no application display name, which Qt would append to the
   // title of every message box ("Selesai" must read "Selesai").
   QApplication::setApplicationName(QStringLiteral("darvelo"));
+  // The menu entry id.darvelo.Darvelo.desktop (packaging/): Wayland desktops
+  // match the windows to it by this name.
+  QApplication::setDesktopFileName(QStringLiteral("id.darvelo.Darvelo"));
 
   const std::unique_ptr<SingleInstance> instance = MakeLocalSocketInstance();
   if (instance->ActivateRunning()) {
@@ -59,8 +64,8 @@ int main(int argc, char** argv) {
   splash.repaint();
   splash.Fade(true, fade);
 
-  const std::filesystem::path home =
-      ProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  const ProgramPaths home =
+      FindProgramPaths(QCoreApplication::applicationDirPath().toStdString(), UserDataFolder());
   QtSettingsStore store;
   AppSettings settings(store, "darvelo");
   // DARVELO_DICTIONARY names another dictionary text (for measuring with a
@@ -88,7 +93,7 @@ int main(int argc, char** argv) {
   }
   const DictionaryStore& dictionary = *loaded.store;
   const LookupEngine engine(dictionary);
-  LookupSession session(engine, NotFoundLogOf(home));
+  LookupSession session(engine, NotFoundLogOf(home.write_dir));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   MainWindow window(session, settings, *shell, home);
 

@@ -62,7 +62,7 @@ long LeadingNumber(const QString& text) {
 }  // namespace
 
 MainWindow::MainWindow(LookupSession& session, AppSettings& settings, ShellLauncher& shell,
-                       std::filesystem::path home, QWidget* parent)
+                       ProgramPaths home, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
       settings_(settings),
@@ -581,7 +581,7 @@ void MainWindow::SetLatinInput(bool latin) {
 }
 
 void MainWindow::OpenHelpTopic(int topic) {
-  const std::filesystem::path help = home_ / "help";
+  const std::filesystem::path help = home_.data_dir / "help";
   std::filesystem::path page = help / ("topic-" + std::to_string(topic) + ".html");
   if (topic == 0 || !std::filesystem::exists(page)) {
     page = help / "index.html";
