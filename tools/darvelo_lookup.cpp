@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
   }
 
   QtSettingsStore settings;
+  if (const std::optional<std::string> problem = settings.CheckUsable({"darvelo", "frmMain"})) {
+    std::cerr << "darvelo-lookup: settings will not be saved (" << *problem << ")\n";
+  }
   darvelo::Result<LoadOutcome> loaded = LoadDictionary(request, settings);
   if (!loaded.ok()) {
     return Fail(loaded.error().Text());

@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
   splash.Fade(false, fade);
   splash.close();
   window.show();
+  if (const std::optional<std::string> problem = store.CheckUsable({"darvelo", "frmMain"})) {
+    window.ShowNotice(QStringLiteral("Pengaturan tidak akan disimpan: ") +
+                      QString::fromStdString(*problem));
+  }
   instance->Listen([&window] { window.BringToForeground(); });
   // DARVELO_EXIT_AFTER_SHOW=1 ends the program once the window is shown
   // (for timing the start).

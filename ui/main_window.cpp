@@ -404,6 +404,10 @@ void MainWindow::ApplyDisplaySettings(const DisplaySettings& display) {
   }
 }
 
+void MainWindow::ShowNotice(const QString& text) {
+  sb_status_->setText(text);
+}
+
 QString MainWindow::StatusText() const {
   return sb_status_->text();
 }

@@ -72,6 +72,9 @@ class MainWindow : public QMainWindow {
   SearchBox* search_box() const { return cmb_cari_; }
   ResultPanes* panes() const { return panes_; }
   QString StatusText() const;
+  // A notice in the status panel, where the user sees it (until the next
+  // lookup writes its counts there).
+  void ShowNotice(const QString& text);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
