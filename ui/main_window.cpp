@@ -69,6 +69,9 @@ MainWindow::MainWindow(LookupSession& session, AppSettings& settings, ShellLaunc
   setWindowTitle(Q(kProgramTitle));
   display_settings_ = settings_.ReadDisplaySettings();
   actions_ = BuildWindowActions(*this);
+  // The program's icon: the window, its task bar entry and the tray.
+  setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("darvelo"), QIcon(QStringLiteral(":/icons/darvelo.svg"))));
   BuildCentral();
   ConnectActions();
   BuildStatusBar();
@@ -224,7 +227,7 @@ void MainWindow::BuildTrayIcon() {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) {
     return;  // a desktop without a tray: the program runs without the icon
   }
-  tray_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView), this);
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
   tray_->setToolTip(Q(kProgramTitle) + QLatin1Char('\n') + Q(kProgramTitle) + Q(kTrayLine));
   connect(tray_, &QSystemTrayIcon::activated, this, [this] { BringToForeground(); });
   tray_->show();
