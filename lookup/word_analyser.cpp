@@ -1,0 +1,410 @@
+#include "lookup/word_analyser.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+namespace darvelo {
+namespace {
+
+constexpr char16_t kAlefC = u'\u0627';
+constexpr char16_t kTehC = u'\u062A';
+constexpr char16_t kTehMarbuta = u'\u0629';
+constexpr char16_t kAlefMaksura = u'\u0649';
+constexpr char16_t kYehC = u'\u064A';
+constexpr char16_t kWaw = u'\u0648';
+constexpr char16_t kHamza = u'\u0621';
+constexpr char16_t kWawHamza = u'\u0624';
+constexpr char16_t kYehHamza = u'\u0626';
+
+enum class FrameKind { kNoun, kImperfect, kPast, kImperative };
+
+// Suffix flags: what an ending may have changed in the stem before it.
+constexpr int kAnySuffix = 1;    // something follows the stem
+constexpr int kFeminine = 2;     // ات: the stem may end in ة
+constexpr int kWeakDropped = 4;  // وا ون ين ي: a weak last letter may be gone
+
+constexpr std::array<std::u16string_view, 11> kNounPronouns = {
+    u"ه", u"ها", u"هما", u"هم", u"هن", u"ك", u"كما", u"كم", u"كن", u"ي", u"نا"};
+constexpr std::array<std::u16string_view, 11> kVerbPronouns = {
+    u"ه", u"ها", u"هما", u"هم", u"هن", u"ك", u"كما", u"كم", u"كن", u"ني", u"نا"};
+
+bool StartsWith(std::u16string_view s, std::u16string_view p) {
+  return s.size() >= p.size() && s.compare(0, p.size(), p) == 0;
+}
+
+bool EndsWith(std::u16string_view s, std::u16string_view p) {
+  return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+
+bool IsWeak(char16_t c) {
+  return c == kWaw || c == kYehC || c == kAlefMaksura || c == kAlefC;
+}
+
+// A stem to look up and the penalty of the restorations that made it.
+struct Candidate {
+  std::u16string stem;
+  int penalty = 0;
+  int changed = 0;  // letters of the word replaced or dropped in the stem
+};
+
+void AddNounRestorations(std::u16string_view r, int flags, std::vector<Candidate>& out) {
+  out.push_back({std::u16string(r), 0});
+  if (r.empty()) {
+    return;
+  }
+  const std::u16string_view head = r.substr(0, r.size() - 1);
+  const char16_t last = r.back();
+  if (flags & kFeminine) {
+    out.push_back({std::u16string(r) + kTehMarbuta, 2});
+  }
+  if (!(flags & kAnySuffix)) {
+    return;
+  }
+  if (last == kTehC) {
+    out.push_back({std::u16string(head) + kTehMarbuta, 2, 1});
+  }
+  if (last == kYehC || last == kAlefC) {
+    out.push_back({std::u16string(head) + kAlefMaksura, 2, 1});
+  }
+  if (last == kYehHamza || last == kWawHamza) {
+    out.push_back({std::u16string(head) + kHamza, 3, 1});
+    out.push_back({std::u16string(head) + kAlefC, 3, 1});
+  }
+}
+
+// The stems a verb remainder may come from, without the restored first letter.
+void AddVerbBodies(std::u16string_view r, int flags, std::vector<Candidate>& out) {
+  out.push_back({std::u16string(r), 0});
+  const std::size_t n = r.size();
+  if (n < 2) {
+    return;
+  }
+  // Hollow: قلنا ← قال، يقول ← قال، استقيم ← استقام.
+  if (n == 2) {
+    out.push_back({std::u16string(1, r[0]) + kAlefC + r[1], 4});
+  } else if (r[n - 2] == kWaw || r[n - 2] == kYehC) {
+    std::u16string s(r);
+    s[n - 2] = kAlefC;
+    out.push_back({std::move(s), 4, 1});
+  }
+  // Defective: يرمي ← رمى، يدعو ← دعا، رموا ← رمى، يرضى ← رضي.
+  if (IsWeak(r[n - 1])) {
+    for (const char16_t c : {kAlefMaksura, kAlefC, kYehC}) {
+      if (c != r[n - 1]) {
+        std::u16string s(r);
+        s[n - 1] = c;
+        out.push_back({std::move(s), 4, 1});
+      }
+    }
+  }
+  if ((flags & kWeakDropped) || n == 2) {
+    for (const char16_t c : {kAlefMaksura, kAlefC, kYehC}) {
+      out.push_back({std::u16string(r) + c, 4});
+    }
+  }
+  // Doubled: مددت ← مد.
+  if (n >= 3 && r[n - 1] == r[n - 2]) {
+    out.push_back({std::u16string(r.substr(0, n - 1)), 4, 1});
+  }
+  // Hamza seats of a verb: قرؤوا ← قرا، يؤسي ← اسى.
+  if (r[n - 1] == kYehHamza || r[n - 1] == kWawHamza) {
+    out.push_back({std::u16string(r.substr(0, n - 1)) + kAlefC, 3, 1});
+  }
+  if (r[0] == kYehHamza || r[0] == kWawHamza) {
+    out.push_back({kAlefC + std::u16string(r.substr(1)), 3, 1});
+  }
+}
+
+void AddVerbRestorations(std::u16string_view r, int flags, bool imperfect,
+                         std::vector<Candidate>& out) {
+  std::vector<Candidate> bodies;
+  AddVerbBodies(r, flags, bodies);
+  for (const Candidate& b : bodies) {
+    out.push_back(b);
+    if (imperfect) {
+      // The derived forms IV, VII-X lose their alef after the person prefix;
+      // assimilated verbs (يصل ← وصل) lose their و.
+      out.push_back({kAlefC + b.stem, b.penalty + 3, b.changed});
+      out.push_back({kWaw + b.stem, b.penalty + 6, b.changed});
+    }
+  }
+}
+
+}  // namespace
+
+struct WordAnalyser::Affix {
+  std::u16string surface;
+  std::vector<std::u16string> pieces;
+  int penalty = 0;
+  int flags = 0;
+};
+
+struct WordAnalyser::Frame {
+  FrameKind kind;
+  std::vector<Affix> prefixes;
+  std::vector<Affix> suffixes;
+  std::size_t min_stem = 1;
+};
+
+namespace {
+
+using Piece = std::pair<std::u16string_view, int>;  // surface, penalty
+
+// Appends the affix made of `pieces` (empty pieces skipped).
+template <typename AffixT>
+void Push(std::vector<AffixT>& out, std::initializer_list<Piece> pieces, int flags = 0) {
+  AffixT a;
+  for (const Piece& p : pieces) {
+    if (!p.first.empty()) {
+      a.surface += p.first;
+      a.pieces.emplace_back(p.first);
+      a.penalty += p.second;
+    }
+  }
+  a.flags = flags | (a.surface.empty() ? 0 : kAnySuffix);
+  out.push_back(std::move(a));
+}
+
+// Keeps one affix per surface, the likeliest.
+template <typename AffixT>
+void Dedupe(std::vector<AffixT>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const AffixT& a, const AffixT& b) { return a.penalty < b.penalty; });
+  std::vector<AffixT> kept;
+  for (AffixT& a : list) {
+    const bool seen = std::any_of(kept.begin(), kept.end(),
+                                  [&](const AffixT& k) { return k.surface == a.surface; });
+    if (!seen) {
+      kept.push_back(std::move(a));
+    }
+  }
+  list = std::move(kept);
+}
+
+constexpr std::array<Piece, 3> kConjunctions = {{{u"", 0}, {u"و", 1}, {u"ف", 1}}};
+constexpr std::array<Piece, 2> kInterrogative = {{{u"", 0}, {u"ا", 4}}};
+
+}  // namespace
+
+WordAnalyser::~WordAnalyser() = default;
+
+WordAnalyser::WordAnalyser(const DictionaryStore& store) : store_(store) {
+  const std::vector<IndexEntry>& keys = store.key_index();
+  first_entry_.reserve(keys.size());
+  for (const IndexEntry& e : keys) {
+    if (!e.key.empty()) {
+      first_entry_.emplace(e.key, e.entry_no);
+    }
+  }
+  BuildFrames();
+}
+
+std::int32_t WordAnalyser::FirstEntry(std::u16string_view key) const {
+  const auto it = first_entry_.find(key);
+  return it == first_entry_.end() ? -1 : it->second;
+}
+
+void WordAnalyser::BuildFrames() {
+  // Proclitics before a noun or particle.
+  Frame noun{FrameKind::kNoun, {}, {}, 1};
+  constexpr std::array<Piece, 4> kPrepositions = {{{u"", 0}, {u"ب", 2}, {u"ك", 2}, {u"ل", 2}}};
+  for (const Piece& q : kInterrogative) {
+    for (const Piece& c : kConjunctions) {
+      if (!q.first.empty() && c.first.empty()) {
+        continue;  // the interrogative only before و/ف
+      }
+      for (const Piece& p : kPrepositions) {
+        Push(noun.prefixes, {q, c, p});
+        if (p.first == u"ل") {
+          Push(noun.prefixes, {q, c, Piece{u"لل", 1}});
+        } else {
+          Push(noun.prefixes, {q, c, p, Piece{u"ال", 1}});
+        }
+      }
+    }
+  }
+  Push(noun.suffixes, {});
+  Push(noun.suffixes, {{u"ات", 2}}, kFeminine);
+  for (const std::u16string_view e : {u"ان", u"ين", u"ون"}) {
+    Push(noun.suffixes, {{e, 2}}, kWeakDropped);
+  }
+  Push(noun.suffixes, {{u"ة", 3}});
+  Push(noun.suffixes, {{u"ا", 5}});
+  for (const std::u16string_view pr : kNounPronouns) {
+    const int pp = pr == u"ي" ? 2 : 1;
+    Push(noun.suffixes, {{pr, pp}});
+    Push(noun.suffixes, {{u"ات", 2}, {pr, pp}}, kFeminine);
+    for (const std::u16string_view construct : {u"ا", u"ي", u"و"}) {
+      if (!(construct == u"ي" && pr == u"ي")) {
+        Push(noun.suffixes, {{construct, 4}, {pr, pp}});
+      }
+    }
+  }
+
+  // The imperfect: [ل|س] person prefix STEM ending [pronoun].
+  Frame imperfect{FrameKind::kImperfect, {}, {}, 1};
+  constexpr std::array<Piece, 3> kVerbParticles = {{{u"", 0}, {u"ل", 3}, {u"س", 3}}};
+  constexpr std::array<Piece, 4> kPersons = {{{u"ي", 2}, {u"ت", 2}, {u"ن", 2}, {u"ا", 3}}};
+  for (const Piece& q : kInterrogative) {
+    for (const Piece& c : kConjunctions) {
+      if (!q.first.empty() && c.first.empty()) {
+        continue;
+      }
+      for (const Piece& v : kVerbParticles) {
+        for (const Piece& p : kPersons) {
+          Push(imperfect.prefixes, {q, c, v, p});
+        }
+      }
+    }
+  }
+  Push(imperfect.suffixes, {});
+  for (const std::u16string_view e : {u"ون", u"ين", u"وا", u"ي"}) {
+    Push(imperfect.suffixes, {{e, 2}}, kWeakDropped);
+  }
+  for (const std::u16string_view e : {u"ان", u"ن", u"ا"}) {
+    Push(imperfect.suffixes, {{e, 2}});
+  }
+  for (const std::u16string_view pr : kVerbPronouns) {
+    Push(imperfect.suffixes, {{pr, 1}});
+    for (const std::u16string_view e : {u"ون", u"ين", u"و", u"ي"}) {
+      Push(imperfect.suffixes, {{e, 2}, {pr, 1}}, kWeakDropped);
+    }
+    for (const std::u16string_view e : {u"ان", u"ن", u"ا"}) {
+      Push(imperfect.suffixes, {{e, 2}, {pr, 1}});
+    }
+  }
+
+  // The past: STEM person ending [pronoun].
+  Frame past{FrameKind::kPast, {}, {}, 2};
+  for (const Piece& q : kInterrogative) {
+    for (const Piece& c : kConjunctions) {
+      if (q.first.empty() || !c.first.empty()) {
+        Push(past.prefixes, {q, c});
+      }
+    }
+  }
+  Push(past.suffixes, {});
+  Push(past.suffixes, {{u"وا", 2}}, kWeakDropped);
+  for (const std::u16string_view e : {u"ت", u"تا", u"تما", u"تم", u"تن", u"نا", u"ن", u"ا"}) {
+    Push(past.suffixes, {{e, 2}});
+  }
+  for (const std::u16string_view pr : kVerbPronouns) {
+    Push(past.suffixes, {{pr, 1}});
+    Push(past.suffixes, {{u"و", 2}, {pr, 1}}, kWeakDropped);
+    for (const std::u16string_view e : {u"ت", u"تا", u"تما", u"تمو", u"نا", u"ن", u"ا"}) {
+      Push(past.suffixes, {{e, 2}, {pr, 1}});
+    }
+  }
+
+  // The imperative: [wasla ا] STEM ending [pronoun].
+  Frame imperative{FrameKind::kImperative, {}, {}, 2};
+  for (const Piece& c : kConjunctions) {
+    Push(imperative.prefixes, {c});
+    Push(imperative.prefixes, {c, Piece{u"ا", 2}});
+  }
+  Push(imperative.suffixes, {});
+  for (const std::u16string_view e : {u"وا", u"ي"}) {
+    Push(imperative.suffixes, {{e, 2}}, kWeakDropped);
+  }
+  for (const std::u16string_view e : {u"ا", u"ن"}) {
+    Push(imperative.suffixes, {{e, 2}});
+  }
+  for (const std::u16string_view pr : kVerbPronouns) {
+    Push(imperative.suffixes, {{pr, 1}});
+    for (const std::u16string_view e : {u"و", u"ي"}) {
+      Push(imperative.suffixes, {{e, 2}, {pr, 1}}, kWeakDropped);
+    }
+    for (const std::u16string_view e : {u"ا", u"ن"}) {
+      Push(imperative.suffixes, {{e, 2}, {pr, 1}});
+    }
+  }
+
+  for (Frame* f : {&noun, &imperfect, &past, &imperative}) {
+    Dedupe(f->prefixes);
+    Dedupe(f->suffixes);
+    frames_.push_back(std::move(*f));
+  }
+}
+
+std::vector<WordAnalysis> WordAnalyser::Analyse(std::u16string_view word, std::size_t limit) const {
+  std::vector<WordAnalysis> found;
+  if (word.empty() || word.size() > kMaxAnalysedLength || limit == 0) {
+    return found;
+  }
+  std::vector<const Affix*> prefixes;
+  std::vector<const Affix*> suffixes;
+  std::vector<Candidate> candidates;
+  for (const Frame& frame : frames_) {
+    prefixes.clear();
+    suffixes.clear();
+    for (const Affix& a : frame.prefixes) {
+      if (StartsWith(word, a.surface)) {
+        prefixes.push_back(&a);
+      }
+    }
+    for (const Affix& a : frame.suffixes) {
+      if (EndsWith(word, a.surface)) {
+        suffixes.push_back(&a);
+      }
+    }
+    for (const Affix* p : prefixes) {
+      for (const Affix* s : suffixes) {
+        if (p->surface.size() + s->surface.size() + frame.min_stem > word.size()) {
+          continue;
+        }
+        const std::u16string_view r =
+            word.substr(p->surface.size(), word.size() - p->surface.size() - s->surface.size());
+        candidates.clear();
+        if (frame.kind == FrameKind::kNoun) {
+          AddNounRestorations(r, s->flags, candidates);
+        } else {
+          AddVerbRestorations(r, s->flags, frame.kind == FrameKind::kImperfect, candidates);
+        }
+        for (Candidate& c : candidates) {
+          if (c.stem.size() < frame.min_stem || !IsKey(c.stem)) {
+            continue;
+          }
+          const int removed = static_cast<int>(word.size() - r.size()) + c.changed;
+          WordAnalysis a;
+          a.removed = removed;
+          a.rank = removed * kRankPerLetter + p->penalty + s->penalty + c.penalty;
+          std::size_t at = 0;
+          for (const std::u16string& piece : p->pieces) {
+            a.parts.push_back(piece);
+            a.spans.emplace_back(at, at + piece.size());
+            at += piece.size();
+          }
+          a.stem_part = a.parts.size();
+          a.parts.push_back(c.stem);
+          a.spans.emplace_back(at, at + r.size());
+          at += r.size();
+          for (const std::u16string& piece : s->pieces) {
+            a.parts.push_back(piece);
+            a.spans.emplace_back(at, at + piece.size());
+            at += piece.size();
+          }
+          a.key = std::move(c.stem);
+          found.push_back(std::move(a));
+        }
+      }
+    }
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const WordAnalysis& a, const WordAnalysis& b) { return a.rank < b.rank; });
+  std::vector<WordAnalysis> best;
+  for (WordAnalysis& a : found) {
+    if (best.size() == limit) {
+      break;
+    }
+    const bool seen = std::any_of(best.begin(), best.end(),
+                                  [&](const WordAnalysis& b) { return b.key == a.key; });
+    if (!seen) {
+      best.push_back(std::move(a));
+    }
+  }
+  return best;
+}
+
+}  // namespace darvelo
