@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,10 @@ int main(int argc, char** argv) {
   }
 
   const LookupEngine engine(store);
+  std::unique_ptr<CliAnalysis> analysis;
+  if (!options.no_analysis) {
+    analysis = std::make_unique<CliAnalysis>(engine);
+  }
   // Queries from the arguments, else one per line of standard input, read
   // as they come (so a terminal gets each answer at once).
   const bool from_stdin = options.queries.empty();
@@ -102,7 +108,13 @@ int main(int argc, char** argv) {
       // A lost log record is not worth failing a lookup for.
       (void)AppendNotFoundLog(home, result.log_record ? LogRecordBytes(*result.log_record) : "");
     }
-    std::cout << (options.json ? FormatJson(lookup.query, result) + "\n" : FormatText(result));
+    std::optional<AnalysisOutcome> analysed;
+    if (analysis) {
+      analysed = analysis->Analyse(lookup, result);
+    }
+    const AnalysisOutcome* extra = analysed ? &*analysed : nullptr;
+    std::cout << (options.json ? FormatJson(lookup.query, result, extra) + "\n"
+                               : FormatText(result, extra));
     if (interactive) {
       std::cout.flush();
     }
