@@ -59,6 +59,11 @@ void AddNounRestorations(std::u16string_view r, int flags, std::vector<Candidate
   if (flags & kFeminine) {
     out.push_back({std::u16string(r) + kTehMarbuta, 2});
   }
+  // Defective nouns: قاض ← قاضي، مثنين ← مثنى.
+  if (!(flags & kAnySuffix) || (flags & kWeakDropped)) {
+    out.push_back({std::u16string(r) + kYehC, 4});
+    out.push_back({std::u16string(r) + kAlefMaksura, 4});
+  }
   if (!(flags & kAnySuffix)) {
     return;
   }
@@ -75,7 +80,7 @@ void AddNounRestorations(std::u16string_view r, int flags, std::vector<Candidate
 }
 
 // The stems a verb remainder may come from, without the restored first letter.
-void AddVerbBodies(std::u16string_view r, int flags, std::vector<Candidate>& out) {
+void AddVerbBodies(std::u16string_view r, int flags, bool jussive, std::vector<Candidate>& out) {
   out.push_back({std::u16string(r), 0});
   const std::size_t n = r.size();
   if (n < 2) {
@@ -84,6 +89,7 @@ void AddVerbBodies(std::u16string_view r, int flags, std::vector<Candidate>& out
   // Hollow: قلنا ← قال، يقول ← قال، استقيم ← استقام.
   if (n == 2) {
     out.push_back({std::u16string(1, r[0]) + kAlefC + r[1], 4});
+    out.push_back({std::u16string(r) + r[1], 4});  // doubled: شتما ← شتت
   } else if (r[n - 2] == kWaw || r[n - 2] == kYehC) {
     std::u16string s(r);
     s[n - 2] = kAlefC;
@@ -99,28 +105,52 @@ void AddVerbBodies(std::u16string_view r, int flags, std::vector<Candidate>& out
       }
     }
   }
-  if ((flags & kWeakDropped) || n == 2) {
+  // The jussive and the imperative drop a weak last letter too: لم يدع، ارم.
+  if ((flags & kWeakDropped) || jussive || n == 2 || (flags & kAnySuffix)) {
+    const int penalty = (flags & kWeakDropped) ? 3 : 4;
     for (const char16_t c : {kAlefMaksura, kAlefC, kYehC}) {
-      out.push_back({std::u16string(r) + c, 4});
+      out.push_back({std::u16string(r) + c, penalty});
     }
   }
   // Doubled: مددت ← مد.
   if (n >= 3 && r[n - 1] == r[n - 2]) {
     out.push_back({std::u16string(r.substr(0, n - 1)), 4, 1});
   }
-  // Hamza seats of a verb: قرؤوا ← قرا، يؤسي ← اسى.
-  if (r[n - 1] == kYehHamza || r[n - 1] == kWawHamza) {
-    out.push_back({std::u16string(r.substr(0, n - 1)) + kAlefC, 3, 1});
+  // Hamza seats of a verb: قرؤوا ← قرا، اطفؤوا ← طفئ، يؤسي ← اسى.
+  constexpr std::u16string_view kSeats = u"\u0627\u0626\u0624\u0621";
+  if (kSeats.find(r[n - 1]) != std::u16string_view::npos) {
+    for (const char16_t c : kSeats) {
+      if (c != r[n - 1]) {
+        std::u16string s(r);
+        s[n - 1] = c;
+        out.push_back({std::move(s), 3, 1});
+      }
+    }
   }
   if (r[0] == kYehHamza || r[0] == kWawHamza) {
     out.push_back({kAlefC + std::u16string(r.substr(1)), 3, 1});
   }
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    if (r[i] == kYehHamza || r[i] == kWawHamza) {  // يطمئن ← اطمان
+      std::u16string s(r);
+      s[i] = kAlefC;
+      out.push_back({std::move(s), 3, 1});
+      break;
+    }
+  }
+  // The passive of forms III and VI: ووقف ← واقف، تغولط ← تغالط.
+  const std::size_t long_vowel = r[0] == kTehC ? 2 : 1;
+  if (n > long_vowel + 1 && r[long_vowel] == kWaw) {
+    std::u16string s(r);
+    s[long_vowel] = kAlefC;
+    out.push_back({std::move(s), 4, 1});
+  }
 }
 
-void AddVerbRestorations(std::u16string_view r, int flags, bool imperfect,
+void AddVerbRestorations(std::u16string_view r, int flags, bool imperfect, bool jussive,
                          std::vector<Candidate>& out) {
   std::vector<Candidate> bodies;
-  AddVerbBodies(r, flags, bodies);
+  AddVerbBodies(r, flags, jussive, bodies);
   for (const Candidate& b : bodies) {
     out.push_back(b);
     if (imperfect) {
@@ -183,6 +213,31 @@ void Dedupe(std::vector<AffixT>& list) {
   list = std::move(kept);
 }
 
+using Endings = std::initializer_list<std::u16string_view>;
+
+// Person endings of a verb, alone and before an object pronoun. `weak`
+// endings may follow a stem whose weak last letter fell away.
+template <typename AffixT>
+void AddPersonEndings(std::vector<AffixT>& out, Endings weak, Endings other,
+                      Endings weak_before_pronoun, Endings other_before_pronoun) {
+  Push(out, {});
+  for (const std::u16string_view e : weak) {
+    Push(out, {{e, 2}}, kWeakDropped);
+  }
+  for (const std::u16string_view e : other) {
+    Push(out, {{e, 2}});
+  }
+  for (const std::u16string_view pr : kVerbPronouns) {
+    Push(out, {{pr, 1}});
+    for (const std::u16string_view e : weak_before_pronoun) {
+      Push(out, {{e, 2}, {pr, 1}}, kWeakDropped);
+    }
+    for (const std::u16string_view e : other_before_pronoun) {
+      Push(out, {{e, 2}, {pr, 1}});
+    }
+  }
+}
+
 constexpr std::array<Piece, 3> kConjunctions = {{{u"", 0}, {u"و", 1}, {u"ف", 1}}};
 constexpr std::array<Piece, 2> kInterrogative = {{{u"", 0}, {u"ا", 4}}};
 
@@ -209,36 +264,64 @@ std::int32_t WordAnalyser::FirstEntry(std::u16string_view key) const {
 void WordAnalyser::BuildFrames() {
   // Proclitics before a noun or particle.
   Frame noun{FrameKind::kNoun, {}, {}, 1};
-  constexpr std::array<Piece, 4> kPrepositions = {{{u"", 0}, {u"ب", 2}, {u"ك", 2}, {u"ل", 2}}};
+  constexpr std::array<std::array<Piece, 2>, 6> kPrepositions = {{{{{u"", 0}, {u"", 0}}},
+                                                                  {{{u"ب", 2}, {u"", 0}}},
+                                                                  {{{u"ك", 2}, {u"", 0}}},
+                                                                  {{{u"ل", 2}, {u"", 0}}},
+                                                                  {{{u"ل", 3}, {u"ب", 3}}},
+                                                                  {{{u"ل", 3}, {u"ك", 3}}}}};
   for (const Piece& q : kInterrogative) {
     for (const Piece& c : kConjunctions) {
-      if (!q.first.empty() && c.first.empty()) {
-        continue;  // the interrogative only before و/ف
-      }
-      for (const Piece& p : kPrepositions) {
-        Push(noun.prefixes, {q, c, p});
-        if (p.first == u"ل") {
+      for (const auto& p : kPrepositions) {
+        Push(noun.prefixes, {q, c, p[0], p[1]});
+        if (p[0].first == u"ل" && p[1].first.empty()) {
           Push(noun.prefixes, {q, c, Piece{u"لل", 1}});
+          Push(noun.prefixes, {q, c, Piece{u"ل", 3}, Piece{u"لل", 3}});
         } else {
-          Push(noun.prefixes, {q, c, p, Piece{u"ال", 1}});
+          Push(noun.prefixes, {q, c, p[0], p[1], Piece{u"ال", 1}});
         }
       }
     }
   }
-  Push(noun.suffixes, {});
-  Push(noun.suffixes, {{u"ات", 2}}, kFeminine);
-  for (const std::u16string_view e : {u"ان", u"ين", u"ون"}) {
-    Push(noun.suffixes, {{e, 2}}, kWeakDropped);
-  }
-  Push(noun.suffixes, {{u"ة", 3}});
-  Push(noun.suffixes, {{u"ا", 5}});
-  for (const std::u16string_view pr : kNounPronouns) {
-    const int pp = pr == u"ي" ? 2 : 1;
-    Push(noun.suffixes, {{pr, pp}});
-    Push(noun.suffixes, {{u"ات", 2}, {pr, pp}}, kFeminine);
-    for (const std::u16string_view construct : {u"ا", u"ي", u"و"}) {
-      if (!(construct == u"ي" && pr == u"ي")) {
-        Push(noun.suffixes, {{construct, 4}, {pr, pp}});
+  // Endings: [nisba ي] [ة, or ت before more] [number] [pronoun].
+  enum Number { kNone, kDual, kPlural, kFemPlural, kConstruct, kAccusative };
+  struct NumberEnding {
+    std::u16string_view text;
+    Number kind;
+    int penalty;
+  };
+  constexpr NumberEnding kNumbers[] = {
+      {u"", kNone, 0},       {u"ان", kDual, 2},      {u"ين", kDual, 2},
+      {u"ون", kPlural, 2},   {u"ات", kFemPlural, 2}, {u"ا", kConstruct, 4},
+      {u"ي", kConstruct, 4}, {u"و", kConstruct, 4},  {u"ا", kAccusative, 5}};
+  std::vector<std::u16string_view> pronouns = {u""};
+  pronouns.insert(pronouns.end(), kNounPronouns.begin(), kNounPronouns.end());
+  for (const std::u16string_view nisba : {u"", u"ي"}) {
+    for (const std::u16string_view gender : {u"", u"ة", u"ت"}) {
+      for (const NumberEnding& number : kNumbers) {
+        for (const std::u16string_view pr : pronouns) {
+          const bool more = number.kind != kNone || !pr.empty();
+          const bool allowed =
+              !(gender == u"ة" && more) && !(gender == u"ت" && !more) &&
+              !(gender == u"ت" && (number.kind == kPlural || number.kind == kFemPlural ||
+                                   number.kind == kAccusative || number.text == u"و")) &&
+              !(number.kind == kConstruct && pr.empty()) &&
+              !((number.kind == kDual || number.kind == kPlural) && !pr.empty()) &&
+              !(number.kind == kAccusative && (!pr.empty() || !gender.empty())) &&
+              !(number.text == u"ي" && pr == u"ي");
+          if (!allowed) {
+            continue;
+          }
+          // ات and the nisba may stand where the stem had ة: استكانية ← استكانة.
+          int flags =
+              (number.kind == kFemPlural && gender.empty()) || !nisba.empty() ? kFeminine : 0;
+          if (number.kind == kDual || number.kind == kPlural) {
+            flags |= kWeakDropped;
+          }
+          Push(noun.suffixes,
+               {{nisba, 4}, {gender, 3}, {number.text, number.penalty}, {pr, pr == u"ي" ? 2 : 1}},
+               flags);
+        }
       }
     }
   }
@@ -249,9 +332,6 @@ void WordAnalyser::BuildFrames() {
   constexpr std::array<Piece, 4> kPersons = {{{u"ي", 2}, {u"ت", 2}, {u"ن", 2}, {u"ا", 3}}};
   for (const Piece& q : kInterrogative) {
     for (const Piece& c : kConjunctions) {
-      if (!q.first.empty() && c.first.empty()) {
-        continue;
-      }
       for (const Piece& v : kVerbParticles) {
         for (const Piece& p : kPersons) {
           Push(imperfect.prefixes, {q, c, v, p});
@@ -259,44 +339,20 @@ void WordAnalyser::BuildFrames() {
       }
     }
   }
-  Push(imperfect.suffixes, {});
-  for (const std::u16string_view e : {u"ون", u"ين", u"وا", u"ي"}) {
-    Push(imperfect.suffixes, {{e, 2}}, kWeakDropped);
-  }
-  for (const std::u16string_view e : {u"ان", u"ن", u"ا"}) {
-    Push(imperfect.suffixes, {{e, 2}});
-  }
-  for (const std::u16string_view pr : kVerbPronouns) {
-    Push(imperfect.suffixes, {{pr, 1}});
-    for (const std::u16string_view e : {u"ون", u"ين", u"و", u"ي"}) {
-      Push(imperfect.suffixes, {{e, 2}, {pr, 1}}, kWeakDropped);
-    }
-    for (const std::u16string_view e : {u"ان", u"ن", u"ا"}) {
-      Push(imperfect.suffixes, {{e, 2}, {pr, 1}});
-    }
-  }
+  // ن and نان also stand for the energetic نّ.
+  AddPersonEndings(imperfect.suffixes, {u"ون", u"ين", u"وا", u"ي"}, {u"ان", u"ن", u"ا", u"نان"},
+                   {u"ون", u"ين", u"و", u"ي"}, {u"ان", u"ن", u"ا", u"نان"});
 
-  // The past: STEM person ending [pronoun].
+  // The past: [ل] STEM person ending [pronoun].
   Frame past{FrameKind::kPast, {}, {}, 2};
   for (const Piece& q : kInterrogative) {
     for (const Piece& c : kConjunctions) {
-      if (q.first.empty() || !c.first.empty()) {
-        Push(past.prefixes, {q, c});
-      }
+      Push(past.prefixes, {q, c});
+      Push(past.prefixes, {q, c, Piece{u"ل", 3}});
     }
   }
-  Push(past.suffixes, {});
-  Push(past.suffixes, {{u"وا", 2}}, kWeakDropped);
-  for (const std::u16string_view e : {u"ت", u"تا", u"تما", u"تم", u"تن", u"نا", u"ن", u"ا"}) {
-    Push(past.suffixes, {{e, 2}});
-  }
-  for (const std::u16string_view pr : kVerbPronouns) {
-    Push(past.suffixes, {{pr, 1}});
-    Push(past.suffixes, {{u"و", 2}, {pr, 1}}, kWeakDropped);
-    for (const std::u16string_view e : {u"ت", u"تا", u"تما", u"تمو", u"نا", u"ن", u"ا"}) {
-      Push(past.suffixes, {{e, 2}, {pr, 1}});
-    }
-  }
+  AddPersonEndings(past.suffixes, {u"وا"}, {u"ت", u"تا", u"تما", u"تم", u"تن", u"نا", u"ن", u"ا"},
+                   {u"و"}, {u"ت", u"تا", u"تما", u"تمو", u"تن", u"نا", u"ن", u"ا"});
 
   // The imperative: [wasla ا] STEM ending [pronoun].
   Frame imperative{FrameKind::kImperative, {}, {}, 2};
@@ -304,22 +360,8 @@ void WordAnalyser::BuildFrames() {
     Push(imperative.prefixes, {c});
     Push(imperative.prefixes, {c, Piece{u"ا", 2}});
   }
-  Push(imperative.suffixes, {});
-  for (const std::u16string_view e : {u"وا", u"ي"}) {
-    Push(imperative.suffixes, {{e, 2}}, kWeakDropped);
-  }
-  for (const std::u16string_view e : {u"ا", u"ن"}) {
-    Push(imperative.suffixes, {{e, 2}});
-  }
-  for (const std::u16string_view pr : kVerbPronouns) {
-    Push(imperative.suffixes, {{pr, 1}});
-    for (const std::u16string_view e : {u"و", u"ي"}) {
-      Push(imperative.suffixes, {{e, 2}, {pr, 1}}, kWeakDropped);
-    }
-    for (const std::u16string_view e : {u"ا", u"ن"}) {
-      Push(imperative.suffixes, {{e, 2}, {pr, 1}});
-    }
-  }
+  AddPersonEndings(imperative.suffixes, {u"وا", u"ي"}, {u"ا", u"ن", u"ان", u"نان"}, {u"و", u"ي"},
+                   {u"ا", u"ن", u"ان", u"نان"});
 
   for (Frame* f : {&noun, &imperfect, &past, &imperative}) {
     Dedupe(f->prefixes);
@@ -360,7 +402,8 @@ std::vector<WordAnalysis> WordAnalyser::Analyse(std::u16string_view word, std::s
         if (frame.kind == FrameKind::kNoun) {
           AddNounRestorations(r, s->flags, candidates);
         } else {
-          AddVerbRestorations(r, s->flags, frame.kind == FrameKind::kImperfect, candidates);
+          AddVerbRestorations(r, s->flags, frame.kind == FrameKind::kImperfect,
+                              frame.kind != FrameKind::kPast, candidates);
         }
         for (Candidate& c : candidates) {
           if (c.stem.size() < frame.min_stem || !IsKey(c.stem)) {
