@@ -1,6 +1,7 @@
 #include "lookup/key_suggester.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace darvelo {
@@ -47,12 +48,21 @@ bool Confusable(char16_t a, char16_t b) {
   return false;
 }
 
-// Optimal string alignment with the given costs.
+// Optimal string alignment with the given costs. Words within the bound
+// use a table on the stack; longer ones (only from the static helpers) one
+// on the heap.
 template <typename SubstCost>
 int Osa(std::u16string_view a, std::u16string_view b, int indel, SubstCost subst) {
   const std::size_t n = a.size();
   const std::size_t m = b.size();
-  std::vector<int> d((n + 1) * (m + 1));
+  constexpr std::size_t kSide = KeySuggester::kMaxKeyLength + kMaxEdits + 1;
+  std::array<int, kSide * kSide> small;
+  std::vector<int> large;
+  int* d = small.data();
+  if (n >= kSide || m >= kSide) {
+    large.resize((n + 1) * (m + 1));
+    d = large.data();
+  }
   auto at = [&](std::size_t i, std::size_t j) -> int& { return d[i * (m + 1) + j]; };
   for (std::size_t i = 0; i <= n; ++i) {
     at(i, 0) = static_cast<int>(i) * indel;
