@@ -48,9 +48,12 @@ struct WordAnalysis {
 // Among equal ranks the order of the frames above decides.
 //
 // Bound: a word longer than kMaxAnalysedLength code units gets no analysis.
-// Otherwise every frame tries at most its fixed lists of prefixes and
-// endings (under 40 and 130) and at most 18 restorations of each stem, so a
-// word costs at most a few thousand key look-ups, in practice a few dozen.
+// Otherwise each frame has a fixed list of prefixes and endings (noun 77 and
+// 179, imperfect 72 and 108, past 12 and 119, imperative 6 and 84); only
+// those that are beginnings and ends of the word are combined, and each
+// stem gets at most 45 restorations (15 for a noun), so a word costs a
+// bounded number of hash look-ups: a few dozen in practice, a few thousand
+// at worst.
 class WordAnalyser {
  public:
   static constexpr std::size_t kMaxAnalysedLength = 40;
