@@ -3,12 +3,12 @@
 // ones), the time per suggestion, and the cost of building both.
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "bench/synthetic_dictionary.h"
 #include "dictionary/store_builder.h"
@@ -54,6 +54,14 @@ std::vector<std::u16string> Words() {
   return words;
 }
 
+// The CPU time of this thread in microseconds: on a shared machine the
+// wall clock also counts the time other processes had the core.
+double ThreadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // Times each word alone (the best of a few runs, so a stray interruption
 // does not count), then reports the median and the worst.
 template <typename Fn>
@@ -63,10 +71,9 @@ void PerWord(benchmark::State& state, const std::vector<std::u16string>& words, 
     for (std::size_t i = 0; i < words.size(); ++i) {
       double best = 1e18;
       for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMicros();
         benchmark::DoNotOptimize(fn(words[i]));
-        const auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::micro>(end - start).count());
+        best = std::min(best, ThreadMicros() - start);
       }
       micros[i] = best;
     }

@@ -23,7 +23,7 @@ enum class FrameKind { kNoun, kImperfect, kPast, kImperative };
 // Suffix flags: what an ending may have changed in the stem before it.
 constexpr int kAnySuffix = 1;    // something follows the stem
 constexpr int kFeminine = 2;     // ات: the stem may end in ة
-constexpr int kWeakDropped = 4;  // وا ون ين ي: a weak last letter may be gone
+constexpr int kWeakDropped = 4;  // وا ون ين ي ت: a weak last letter may be gone
 
 constexpr std::array<std::u16string_view, 11> kNounPronouns = {
     u"ه", u"ها", u"هما", u"هم", u"هن", u"ك", u"كما", u"كم", u"كن", u"ي", u"نا"};
@@ -106,7 +106,7 @@ void AddVerbBodies(std::u16string_view r, int flags, bool jussive, std::vector<C
     }
   }
   // The jussive and the imperative drop a weak last letter too: لم يدع، ارم.
-  if ((flags & kWeakDropped) || jussive || n == 2 || (flags & kAnySuffix)) {
+  if ((flags & kWeakDropped) || jussive || n == 2) {
     const int penalty = (flags & kWeakDropped) ? 3 : 4;
     for (const char16_t c : {kAlefMaksura, kAlefC, kYehC}) {
       out.push_back({std::u16string(r) + c, penalty});
@@ -351,8 +351,9 @@ void WordAnalyser::BuildFrames() {
       Push(past.prefixes, {q, c, Piece{u"ل", 3}});
     }
   }
-  AddPersonEndings(past.suffixes, {u"وا"}, {u"ت", u"تا", u"تما", u"تم", u"تن", u"نا", u"ن", u"ا"},
-                   {u"و"}, {u"ت", u"تا", u"تما", u"تمو", u"تن", u"نا", u"ن", u"ا"});
+  // A weak last letter falls before وا and the feminine ت: رموا، رمت، دعتا.
+  AddPersonEndings(past.suffixes, {u"وا", u"ت", u"تا"}, {u"تما", u"تم", u"تن", u"نا", u"ن", u"ا"},
+                   {u"و", u"ت", u"تا"}, {u"تما", u"تمو", u"تن", u"نا", u"ن", u"ا"});
 
   // The imperative: [wasla ا] STEM ending [pronoun].
   Frame imperative{FrameKind::kImperative, {}, {}, 2};
