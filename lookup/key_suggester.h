@@ -20,10 +20,12 @@ namespace darvelo {
 // ت/ط، ح/ه، ق/ك، ء/ا) costs half an edit, then by KeyIndex order.
 //
 // Structure: a deletion index (every key with zero, one and two letters
-// deleted, hashed, sorted), so a question costs the word's own deletions
-// (at most 1 + n + n(n-1)/2 binary searches) and the check of the keys they
-// name. Keys longer than kMaxKeyLength are left out of the index, and a word
-// longer than kMaxKeyLength + 2 gets no suggestion: that is the bound.
+// deleted, hashed, sorted, with a directory of the hashes' top bits), so a
+// question costs the word's own deletions (at most 1 + n + n(n-1)/2 look-ups
+// in small buckets) and the check of the keys they name. The keys of weight
+// 2 at most (one edit, or two confusions) are searched first; when there are
+// enough of them the wider search is skipped. Keys longer than kMaxKeyLength are left out of the
+// index, and a word longer than kMaxKeyLength + 2 gets no suggestion: that is the bound.
 class KeySuggester {
  public:
   static constexpr std::size_t kMaxKeyLength = 24;
@@ -46,8 +48,22 @@ class KeySuggester {
   std::size_t index_size() const { return deletes_.size(); }
 
  private:
-  std::vector<std::u16string_view> keys_;                         // distinct, in KeyIndex order
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> deletes_;  // hash, key number
+  std::vector<std::u16string_view> keys_;  // distinct, in KeyIndex order
+  // Appends the keys whose deletion index entries carry `hash` with at most
+  // `max_key_deletes` letters deleted.
+  void Lookup(std::uint32_t hash, std::uint32_t max_key_deletes,
+              std::vector<std::uint32_t>& ids) const;
+  // The keys of `ids` (made unique) within two edits of `word` and of weight
+  // at most `max_weight`, by weight, then KeyIndex order.
+  std::vector<std::pair<int, std::uint32_t>> Rank(std::u16string_view word,
+                                                  std::vector<std::uint32_t>& ids,
+                                                  int max_weight) const;
+
+  static constexpr std::size_t kBuckets = 1 << 16;
+  static constexpr int kBucketShift = 16;
+
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> deletes_;  // hash, key << 2 | deletions
+  std::vector<std::uint32_t> buckets_;  // first position of each top-16-bit hash
 };
 
 }  // namespace darvelo

@@ -1,5 +1,7 @@
 #include "lookup/key_suggester.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -101,6 +103,57 @@ TEST_F(KeySuggesterTest, HostileWords) {
   EXPECT_TRUE(suggester_->Suggest(std::u16string(100000, u'ك'), 5).empty());
   EXPECT_TRUE(suggester_->Suggest(u"وفبكلس", 5).empty());
   EXPECT_LE(suggester_->Suggest(std::u16string(26, u'ب'), 5).size(), 5u);
+}
+
+// The staged search against a scan of every key, on a dictionary dense in
+// short keys (where the first stage is most often enough) and confusable
+// letters.
+TEST(KeySuggesterReferenceTest, EqualsAScanOfEveryKey) {
+  constexpr std::u16string_view kLetters = u"ةهىيضظسصتطحقكاب";
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  auto random_word = [&] {
+    std::u16string w;
+    const std::size_t length = 1 + next() % 5;
+    for (std::size_t i = 0; i < length; ++i) {
+      w.push_back(kLetters[next() % kLetters.size()]);
+    }
+    return w;
+  };
+  StoreFixture f;
+  std::vector<std::u16string> keys;
+  for (int i = 0; i < 400; ++i) {
+    keys.push_back(random_word());
+    f.rows += Row(0, u"m", u"e", keys.back());
+  }
+  const auto store = f.Build();
+  const KeySuggester suggester(*store);
+  // The distinct keys in KeyIndex order.
+  std::vector<std::u16string> ordered;
+  for (const IndexEntry& e : store->key_index()) {
+    if (!e.key.empty() &&
+        std::find(ordered.begin(), ordered.end(), std::u16string(e.key)) == ordered.end()) {
+      ordered.emplace_back(e.key);
+    }
+  }
+  for (int i = 0; i < 300; ++i) {
+    const std::u16string word = random_word();
+    std::vector<std::pair<int, std::size_t>> ranked;
+    for (std::size_t k = 0; k < ordered.size(); ++k) {
+      if (ordered[k] != word && KeySuggester::EditCount(word, ordered[k]) <= 2) {
+        ranked.emplace_back(KeySuggester::WeightedCost(word, ordered[k]), k);
+      }
+    }
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<std::u16string> expected;
+    for (std::size_t r = 0; r < ranked.size() && r < 5; ++r) {
+      expected.push_back(ordered[ranked[r].second]);
+    }
+    EXPECT_EQ(suggester.Suggest(word, 5), expected) << i;
+  }
 }
 
 }  // namespace
