@@ -153,10 +153,12 @@ void AddVerbRestorations(std::u16string_view r, int flags, bool imperfect, bool 
   AddVerbBodies(r, flags, jussive, bodies);
   for (const Candidate& b : bodies) {
     out.push_back(b);
+    // The derived forms IV, VII-X lose their alef after the person prefix;
+    // assimilated verbs lose their و there and in the imperative (يصل، صل ← وصل).
     if (imperfect) {
-      // The derived forms IV, VII-X lose their alef after the person prefix;
-      // assimilated verbs (يصل ← وصل) lose their و.
       out.push_back({kAlefC + b.stem, b.penalty + 3, b.changed});
+    }
+    if (jussive) {
       out.push_back({kWaw + b.stem, b.penalty + 6, b.changed});
     }
   }
@@ -197,17 +199,20 @@ void Push(std::vector<AffixT>& out, std::initializer_list<Piece> pieces, int fla
   out.push_back(std::move(a));
 }
 
-// Keeps one affix per surface, the likeliest.
+// Keeps one affix per surface, the likeliest, with the restorations that
+// any of its readings allows (ي is a pronoun and a nisba).
 template <typename AffixT>
 void Dedupe(std::vector<AffixT>& list) {
   std::stable_sort(list.begin(), list.end(),
                    [](const AffixT& a, const AffixT& b) { return a.penalty < b.penalty; });
   std::vector<AffixT> kept;
   for (AffixT& a : list) {
-    const bool seen = std::any_of(kept.begin(), kept.end(),
-                                  [&](const AffixT& k) { return k.surface == a.surface; });
-    if (!seen) {
+    const auto seen = std::find_if(kept.begin(), kept.end(),
+                                   [&](const AffixT& k) { return k.surface == a.surface; });
+    if (seen == kept.end()) {
       kept.push_back(std::move(a));
+    } else {
+      seen->flags |= a.flags;
     }
   }
   list = std::move(kept);
@@ -352,8 +357,9 @@ void WordAnalyser::BuildFrames() {
     }
   }
   // A weak last letter falls before وا and the feminine ت: رموا، رمت، دعتا.
-  AddPersonEndings(past.suffixes, {u"وا", u"ت", u"تا"}, {u"تما", u"تم", u"تن", u"نا", u"ن", u"ا"},
-                   {u"و", u"ت", u"تا"}, {u"تما", u"تمو", u"تن", u"نا", u"ن", u"ا"});
+  AddPersonEndings(past.suffixes, {u"وا", u"ت", u"تا"},
+                   {u"تما", u"تم", u"تن", u"نا", u"ن", u"ا", u"ان"}, {u"و", u"ت", u"تا"},
+                   {u"تما", u"تمو", u"تن", u"نا", u"ن", u"ا", u"ان"});
 
   // The imperative: [wasla ا] STEM ending [pronoun].
   Frame imperative{FrameKind::kImperative, {}, {}, 2};

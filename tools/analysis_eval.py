@@ -215,7 +215,8 @@ def main():
             counts[c]["top"] += top == stem
             counts[c]["readings"] += stem in readings
         if top != stem:
-            failures[cls].append("%s -> %s (want %s)" % (form, top, stem))
+            failures[cls].append("%s -> %s (want %s%s)" % (
+                form, top, stem, "" if stem in readings else ", not among the readings"))
     print("%d pairs, %d stems in the dictionary" % (len(pairs), len(stems)))
     print("%-16s %6s %9s %9s %9s" % ("class", "pairs", "cascade", "top", "readings"))
     for cls in sorted(counts, key=lambda c: (c == "all", c)):
