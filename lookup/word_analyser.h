@@ -27,33 +27,37 @@ struct WordAnalysis {
 // A general model of the Arabic word that takes over where the fixed affix
 // cascade stops: it proposes segmentations
 //
-//   [interrogative ا] [و|ف] [ب|ك|ل|لل] [ال] STEM [noun ending] [pronoun]
-//   [interrogative ا] [و|ف] [ل|س] (ي|ت|ن|ا) STEM [person ending] [pronoun]
-//   [interrogative ا] [و|ف] STEM [past person ending] [pronoun]
+//   [ا?] [و|ف] [ب|ك|ل|لب|لك] [ال] STEM [nisba ي] [ة|ت] [number] [pronoun]
+//   [ا?] [و|ف] [ل|س] (ي|ت|ن|ا) STEM [person ending] [pronoun]
+//   [ا?] [و|ف] [ل] STEM [past person ending] [pronoun]
 //   [و|ف] [wasla ا] STEM [imperative ending] [pronoun]
 //
-// and restores what the endings change in a stem (ة written ت, ى written ي
-// or ا, hamza seats, hollow, defective, doubled and assimilated verbs, the
-// alef of the derived forms) before asking whether the stem is a key.
+// (ا? the interrogative, ل + ال written لل; number: ان ين ون ات, the
+// construct ا ي و before a pronoun, the accusative ا) and restores what the
+// endings change in a stem (ة written ت or dropped before ات and the nisba,
+// ى written ي or ا, hamza seats, defective nouns, hollow, defective,
+// doubled, assimilated and hamzated verbs, the alef of the derived forms,
+// the passive of forms III and VI) before asking whether the stem is a key.
 //
 // Ranking: fewest letters of the word outside the stem or changed in it
 // (a restored ة for ت counts, an added alef does not) first; among equals
 // the smaller sum of penalties, one per affix and per restoration, in this
 // order of likelihood (penalty in brackets): enclitic pronoun, و/ف,
-// ال/لل (1); ب/ك/ل, the person prefixes ي/ت/ن, person endings, ات/ان/ين/ون,
-// wasla ا, the restored ة, ى (2); ا as first person, ل/س before a verb,
-// the hamza seat, the restored alef of a derived form (3); the
-// interrogative ا, the construct endings before a pronoun, a hollow,
-// defective or doubled verb (4); the accusative ا (5); a restored و (6).
-// Among equal ranks the order of the frames above decides.
+// ال/لل (1); ب/ك/ل, the person prefixes ي/ت/ن, person endings, ان/ين/ون/ات,
+// wasla ا, the pronoun ي, the restored ة or ى (2); ا as first person, ل/س
+// before a verb, ل before a past verb, ة/ت as an ending, the hamza seat,
+// the restored alef of a derived form, a weak letter restored after وا
+// (3); the interrogative ا, the nisba, the construct endings, a hollow,
+// defective or doubled verb, a defective noun (4); the accusative ا (5); a
+// restored و (6). Among equal ranks the order of the frames above decides.
 //
 // Bound: a word longer than kMaxAnalysedLength code units gets no analysis.
-// Otherwise each frame has a fixed list of prefixes and endings (noun 77 and
-// 179, imperfect 72 and 108, past 12 and 119, imperative 6 and 84); only
-// those that are beginnings and ends of the word are combined, and each
-// stem gets at most 45 restorations (15 for a noun), so a word costs a
+// Otherwise each frame has a fixed list of prefixes and endings (noun 77
+// and 179, imperfect 72 and 108, past 12 and 131, imperative 6 and 84);
+// only those that are beginnings and ends of the word are combined, and
+// each stem gets at most 48 restorations (8 for a noun), so a word costs a
 // bounded number of hash look-ups: a few dozen in practice, a few thousand
-// at worst.
+// at worst (17.8 µs worst in the benchmarks).
 class WordAnalyser {
  public:
   static constexpr std::size_t kMaxAnalysedLength = 40;
