@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 
 namespace darvelo {
@@ -168,7 +170,10 @@ void AddVerbRestorations(std::u16string_view r, int flags, bool imperfect, bool 
 
 struct WordAnalyser::Affix {
   std::u16string surface;
-  std::vector<std::u16string> pieces;
+  // Views of string literals; a fixed array, so the tables cost few
+  // allocations to build.
+  std::array<std::u16string_view, 6> pieces;
+  std::size_t piece_count = 0;
   int penalty = 0;
   int flags = 0;
 };
@@ -191,7 +196,8 @@ void Push(std::vector<AffixT>& out, std::initializer_list<Piece> pieces, int fla
   for (const Piece& p : pieces) {
     if (!p.first.empty()) {
       a.surface += p.first;
-      a.pieces.emplace_back(p.first);
+      assert(a.piece_count < a.pieces.size());
+      a.pieces[a.piece_count++] = p.first;
       a.penalty += p.second;
     }
   }
@@ -205,14 +211,18 @@ template <typename AffixT>
 void Dedupe(std::vector<AffixT>& list) {
   std::stable_sort(list.begin(), list.end(),
                    [](const AffixT& a, const AffixT& b) { return a.penalty < b.penalty; });
+  // First occurrences by surface; the views point into `list`, unchanged here.
+  std::unordered_map<std::u16string_view, std::size_t> first;
+  std::vector<bool> keep(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto [it, fresh] = first.emplace(list[i].surface, i);
+    keep[i] = fresh;
+    list[it->second].flags |= list[i].flags;
+  }
   std::vector<AffixT> kept;
-  for (AffixT& a : list) {
-    const auto seen = std::find_if(kept.begin(), kept.end(),
-                                   [&](const AffixT& k) { return k.surface == a.surface; });
-    if (seen == kept.end()) {
-      kept.push_back(std::move(a));
-    } else {
-      seen->flags |= a.flags;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (keep[i]) {
+      kept.push_back(std::move(list[i]));
     }
   }
   list = std::move(kept);
@@ -421,8 +431,9 @@ std::vector<WordAnalysis> WordAnalyser::Analyse(std::u16string_view word, std::s
           a.removed = removed;
           a.rank = removed * kRankPerLetter + p->penalty + s->penalty + c.penalty;
           std::size_t at = 0;
-          for (const std::u16string& piece : p->pieces) {
-            a.parts.push_back(piece);
+          for (std::size_t k = 0; k < p->piece_count; ++k) {
+            const std::u16string_view piece = p->pieces[k];
+            a.parts.emplace_back(piece);
             a.spans.emplace_back(at, at + piece.size());
             at += piece.size();
           }
@@ -430,8 +441,9 @@ std::vector<WordAnalysis> WordAnalyser::Analyse(std::u16string_view word, std::s
           a.parts.push_back(c.stem);
           a.spans.emplace_back(at, at + r.size());
           at += r.size();
-          for (const std::u16string& piece : s->pieces) {
-            a.parts.push_back(piece);
+          for (std::size_t k = 0; k < s->piece_count; ++k) {
+            const std::u16string_view piece = s->pieces[k];
+            a.parts.emplace_back(piece);
             a.spans.emplace_back(at, at + piece.size());
             at += piece.size();
           }
