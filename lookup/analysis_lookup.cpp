@@ -102,6 +102,39 @@ ReadingLine MakeLine(std::u16string key, std::vector<std::u16string> parts, std:
   return line;
 }
 
+// The lookup collected nothing: the first analysis whose key collects
+// entries takes its place, its entries collected and split exactly as a
+// lookup of its key collects and splits them. False when none does.
+bool TakeOver(const LookupEngine& engine, const std::vector<WordAnalysis>& analyses,
+              const LookupRequest& request, const LookupResult& result, const TypedLetters& typed,
+              AnalysisOutcome& out) {
+  for (const WordAnalysis& a : analyses) {
+    LookupRequest sub;
+    sub.query = a.key;
+    sub.isim_view_hint = request.isim_view_hint;
+    sub.fiil_view_hint = request.fiil_view_hint;
+    sub.merged_view = result.merged_view;
+    const LookupResult r = engine.Terjemahkan(sub);
+    if (r.word != a.key || r.total == 0) {
+      continue;
+    }
+    out.analysed = true;
+    out.key = a.key;
+    out.parts = a.parts;
+    out.parts_text = JoinedParts(a, typed.word, typed);
+    out.verb_lines = r.verb_lines;
+    out.nonverb_lines = r.nonverb_lines;
+    out.total = r.total;
+    out.verb_count = r.verb_count;
+    out.nonverb_count = r.nonverb_count;
+    out.status_text = u"Hasil analisis: " + out.parts_text + u" \u2014 " + r.status_text;
+    out.view = r.view;
+    out.merged_view = r.merged_view;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 AnalysisOutcome AnalyseLookup(const LookupEngine& engine, const WordAnalyser& analyser,
@@ -117,34 +150,8 @@ AnalysisOutcome AnalyseLookup(const LookupEngine& engine, const WordAnalyser& an
   std::vector<WordAnalysis> analyses = analyser.Analyse(word, kMaxReadings + 2);
 
   std::u16string shown_key = result.total > 0 ? result.word : std::u16string();
-  if (result.total == 0) {
-    for (const WordAnalysis& a : analyses) {
-      // The analysis's entries, collected and split exactly as a lookup of
-      // its key collects and splits them.
-      LookupRequest sub;
-      sub.query = a.key;
-      sub.isim_view_hint = request.isim_view_hint;
-      sub.fiil_view_hint = request.fiil_view_hint;
-      sub.merged_view = result.merged_view;
-      const LookupResult r = engine.Terjemahkan(sub);
-      if (r.word != a.key || r.total == 0) {
-        continue;
-      }
-      out.analysed = true;
-      out.key = a.key;
-      out.parts = a.parts;
-      out.parts_text = JoinedParts(a, word, typed);
-      out.verb_lines = r.verb_lines;
-      out.nonverb_lines = r.nonverb_lines;
-      out.total = r.total;
-      out.verb_count = r.verb_count;
-      out.nonverb_count = r.nonverb_count;
-      out.status_text = u"Hasil analisis: " + out.parts_text + u" \u2014 " + r.status_text;
-      out.view = r.view;
-      out.merged_view = r.merged_view;
-      shown_key = a.key;
-      break;
-    }
+  if (result.total == 0 && TakeOver(engine, analyses, request, result, typed, out)) {
+    shown_key = out.key;
   }
   if (show_readings) {
     for (const WordAnalysis& a : analyses) {

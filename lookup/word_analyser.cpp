@@ -82,6 +82,40 @@ void AddNounRestorations(std::u16string_view r, int flags, std::vector<Candidate
 }
 
 // The stems a verb remainder may come from, without the restored first letter.
+// Hamza seats and the passive of forms III and VI; `r` has two letters or more.
+void AddHamzaAndPassiveBodies(std::u16string_view r, std::vector<Candidate>& out) {
+  const std::size_t n = r.size();
+  // Hamza seats of a verb: قرؤوا ← قرا، اطفؤوا ← طفئ، يؤسي ← اسى.
+  constexpr std::u16string_view kSeats = u"\u0627\u0626\u0624\u0621";
+  if (kSeats.find(r[n - 1]) != std::u16string_view::npos) {
+    for (const char16_t c : kSeats) {
+      if (c != r[n - 1]) {
+        std::u16string s(r);
+        s[n - 1] = c;
+        out.push_back({std::move(s), 3, 1});
+      }
+    }
+  }
+  if (r[0] == kYehHamza || r[0] == kWawHamza) {
+    out.push_back({kAlefC + std::u16string(r.substr(1)), 3, 1});
+  }
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    if (r[i] == kYehHamza || r[i] == kWawHamza) {  // يطمئن ← اطمان
+      std::u16string s(r);
+      s[i] = kAlefC;
+      out.push_back({std::move(s), 3, 1});
+      break;
+    }
+  }
+  // The passive of forms III and VI: ووقف ← واقف، تغولط ← تغالط.
+  const std::size_t long_vowel = r[0] == kTehC ? 2 : 1;
+  if (n > long_vowel + 1 && r[long_vowel] == kWaw) {
+    std::u16string s(r);
+    s[long_vowel] = kAlefC;
+    out.push_back({std::move(s), 4, 1});
+  }
+}
+
 void AddVerbBodies(std::u16string_view r, int flags, bool jussive, std::vector<Candidate>& out) {
   out.push_back({std::u16string(r), 0});
   const std::size_t n = r.size();
@@ -118,35 +152,7 @@ void AddVerbBodies(std::u16string_view r, int flags, bool jussive, std::vector<C
   if (n >= 3 && r[n - 1] == r[n - 2]) {
     out.push_back({std::u16string(r.substr(0, n - 1)), 4, 1});
   }
-  // Hamza seats of a verb: قرؤوا ← قرا، اطفؤوا ← طفئ، يؤسي ← اسى.
-  constexpr std::u16string_view kSeats = u"\u0627\u0626\u0624\u0621";
-  if (kSeats.find(r[n - 1]) != std::u16string_view::npos) {
-    for (const char16_t c : kSeats) {
-      if (c != r[n - 1]) {
-        std::u16string s(r);
-        s[n - 1] = c;
-        out.push_back({std::move(s), 3, 1});
-      }
-    }
-  }
-  if (r[0] == kYehHamza || r[0] == kWawHamza) {
-    out.push_back({kAlefC + std::u16string(r.substr(1)), 3, 1});
-  }
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    if (r[i] == kYehHamza || r[i] == kWawHamza) {  // يطمئن ← اطمان
-      std::u16string s(r);
-      s[i] = kAlefC;
-      out.push_back({std::move(s), 3, 1});
-      break;
-    }
-  }
-  // The passive of forms III and VI: ووقف ← واقف، تغولط ← تغالط.
-  const std::size_t long_vowel = r[0] == kTehC ? 2 : 1;
-  if (n > long_vowel + 1 && r[long_vowel] == kWaw) {
-    std::u16string s(r);
-    s[long_vowel] = kAlefC;
-    out.push_back({std::move(s), 4, 1});
-  }
+  AddHamzaAndPassiveBodies(r, out);
 }
 
 void AddVerbRestorations(std::u16string_view r, int flags, bool imperfect, bool jussive,
@@ -256,6 +262,131 @@ void AddPersonEndings(std::vector<AffixT>& out, Endings weak, Endings other,
 constexpr std::array<Piece, 3> kConjunctions = {{{u"", 0}, {u"و", 1}, {u"ف", 1}}};
 constexpr std::array<Piece, 2> kInterrogative = {{{u"", 0}, {u"ا", 4}}};
 
+enum class Number { kNone, kDual, kPlural, kFemPlural, kConstruct, kAccusative };
+
+struct NumberEnding {
+  std::u16string_view text;
+  Number kind;
+  int penalty;
+};
+
+constexpr NumberEnding kNumbers[] = {
+    {u"", Number::kNone, 0},       {u"ان", Number::kDual, 2},      {u"ين", Number::kDual, 2},
+    {u"ون", Number::kPlural, 2},   {u"ات", Number::kFemPlural, 2}, {u"ا", Number::kConstruct, 4},
+    {u"ي", Number::kConstruct, 4}, {u"و", Number::kConstruct, 4},  {u"ا", Number::kAccusative, 5}};
+
+// Which noun endings go together: ة ends the word, ت needs more after it
+// and takes neither the plurals nor the accusative; the construct endings
+// need a pronoun, the dual and plural endings take none.
+bool NounEndingAllowed(std::u16string_view gender, const NumberEnding& number,
+                       std::u16string_view pr) {
+  const bool more = number.kind != Number::kNone || !pr.empty();
+  return !(gender == u"ة" && more) && !(gender == u"ت" && !more) &&
+         !(gender == u"ت" && (number.kind == Number::kPlural || number.kind == Number::kFemPlural ||
+                              number.kind == Number::kAccusative || number.text == u"و")) &&
+         !(number.kind == Number::kConstruct && pr.empty()) &&
+         !((number.kind == Number::kDual || number.kind == Number::kPlural) && !pr.empty()) &&
+         !(number.kind == Number::kAccusative && (!pr.empty() || !gender.empty())) &&
+         !(number.text == u"ي" && pr == u"ي");
+}
+
+// Proclitics before a noun or particle: [ا?] [و|ف] [ب|ك|ل|لب|لك] [ال], ل + ال as لل.
+template <typename AffixT>
+void AddNounPrefixes(std::vector<AffixT>& out) {
+  constexpr std::array<std::array<Piece, 2>, 6> kPrepositions = {{{{{u"", 0}, {u"", 0}}},
+                                                                  {{{u"ب", 2}, {u"", 0}}},
+                                                                  {{{u"ك", 2}, {u"", 0}}},
+                                                                  {{{u"ل", 2}, {u"", 0}}},
+                                                                  {{{u"ل", 3}, {u"ب", 3}}},
+                                                                  {{{u"ل", 3}, {u"ك", 3}}}}};
+  for (const Piece& q : kInterrogative) {
+    for (const Piece& c : kConjunctions) {
+      for (const auto& p : kPrepositions) {
+        Push(out, {q, c, p[0], p[1]});
+        if (p[0].first == u"ل" && p[1].first.empty()) {
+          Push(out, {q, c, Piece{u"لل", 1}});
+          Push(out, {q, c, Piece{u"ل", 3}, Piece{u"لل", 3}});
+        } else {
+          Push(out, {q, c, p[0], p[1], Piece{u"ال", 1}});
+        }
+      }
+    }
+  }
+}
+
+// Endings: [nisba ي] [ة, or ت before more] [number] [pronoun].
+template <typename AffixT>
+void AddNounEndings(std::vector<AffixT>& out) {
+  std::vector<std::u16string_view> pronouns = {u""};
+  pronouns.insert(pronouns.end(), kNounPronouns.begin(), kNounPronouns.end());
+  for (const std::u16string_view nisba : {u"", u"ي"}) {
+    for (const std::u16string_view gender : {u"", u"ة", u"ت"}) {
+      for (const NumberEnding& number : kNumbers) {
+        for (const std::u16string_view pr : pronouns) {
+          if (!NounEndingAllowed(gender, number, pr)) {
+            continue;
+          }
+          // ات and the nisba may stand where the stem had ة: استكانية ← استكانة.
+          int flags = (number.kind == Number::kFemPlural && gender.empty()) || !nisba.empty()
+                          ? kFeminine
+                          : 0;
+          if (number.kind == Number::kDual || number.kind == Number::kPlural) {
+            flags |= kWeakDropped;
+          }
+          Push(out,
+               {{nisba, 4}, {gender, 3}, {number.text, number.penalty}, {pr, pr == u"ي" ? 2 : 1}},
+               flags);
+        }
+      }
+    }
+  }
+}
+
+// One analysis: the prefix's pieces, the stem (its key, standing on
+// `stem_length` letters of the word), the ending's pieces.
+template <typename AffixT>
+WordAnalysis MakeAnalysis(const AffixT& prefix, const AffixT& suffix, std::size_t stem_length,
+                          std::u16string key, int removed, int rank) {
+  WordAnalysis a;
+  a.removed = removed;
+  a.rank = rank;
+  std::size_t at = 0;
+  auto add = [&](std::u16string_view part, std::size_t length) {
+    a.parts.emplace_back(part);
+    a.spans.emplace_back(at, at + length);
+    at += length;
+  };
+  for (std::size_t k = 0; k < prefix.piece_count; ++k) {
+    add(prefix.pieces[k], prefix.pieces[k].size());
+  }
+  a.stem_part = a.parts.size();
+  add(key, stem_length);
+  for (std::size_t k = 0; k < suffix.piece_count; ++k) {
+    add(suffix.pieces[k], suffix.pieces[k].size());
+  }
+  a.key = std::move(key);
+  return a;
+}
+
+// The analyses by rank (ties in the order found), the best one per key, at
+// most `limit`.
+std::vector<WordAnalysis> BestPerKey(std::vector<WordAnalysis> found, std::size_t limit) {
+  std::stable_sort(found.begin(), found.end(),
+                   [](const WordAnalysis& a, const WordAnalysis& b) { return a.rank < b.rank; });
+  std::vector<WordAnalysis> best;
+  for (WordAnalysis& a : found) {
+    if (best.size() == limit) {
+      break;
+    }
+    const bool seen = std::any_of(best.begin(), best.end(),
+                                  [&](const WordAnalysis& b) { return b.key == a.key; });
+    if (!seen) {
+      best.push_back(std::move(a));
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 WordAnalyser::~WordAnalyser() = default;
@@ -277,69 +408,9 @@ std::int32_t WordAnalyser::FirstEntry(std::u16string_view key) const {
 }
 
 void WordAnalyser::BuildFrames() {
-  // Proclitics before a noun or particle.
   Frame noun{FrameKind::kNoun, {}, {}, 1};
-  constexpr std::array<std::array<Piece, 2>, 6> kPrepositions = {{{{{u"", 0}, {u"", 0}}},
-                                                                  {{{u"ب", 2}, {u"", 0}}},
-                                                                  {{{u"ك", 2}, {u"", 0}}},
-                                                                  {{{u"ل", 2}, {u"", 0}}},
-                                                                  {{{u"ل", 3}, {u"ب", 3}}},
-                                                                  {{{u"ل", 3}, {u"ك", 3}}}}};
-  for (const Piece& q : kInterrogative) {
-    for (const Piece& c : kConjunctions) {
-      for (const auto& p : kPrepositions) {
-        Push(noun.prefixes, {q, c, p[0], p[1]});
-        if (p[0].first == u"ل" && p[1].first.empty()) {
-          Push(noun.prefixes, {q, c, Piece{u"لل", 1}});
-          Push(noun.prefixes, {q, c, Piece{u"ل", 3}, Piece{u"لل", 3}});
-        } else {
-          Push(noun.prefixes, {q, c, p[0], p[1], Piece{u"ال", 1}});
-        }
-      }
-    }
-  }
-  // Endings: [nisba ي] [ة, or ت before more] [number] [pronoun].
-  enum Number { kNone, kDual, kPlural, kFemPlural, kConstruct, kAccusative };
-  struct NumberEnding {
-    std::u16string_view text;
-    Number kind;
-    int penalty;
-  };
-  constexpr NumberEnding kNumbers[] = {
-      {u"", kNone, 0},       {u"ان", kDual, 2},      {u"ين", kDual, 2},
-      {u"ون", kPlural, 2},   {u"ات", kFemPlural, 2}, {u"ا", kConstruct, 4},
-      {u"ي", kConstruct, 4}, {u"و", kConstruct, 4},  {u"ا", kAccusative, 5}};
-  std::vector<std::u16string_view> pronouns = {u""};
-  pronouns.insert(pronouns.end(), kNounPronouns.begin(), kNounPronouns.end());
-  for (const std::u16string_view nisba : {u"", u"ي"}) {
-    for (const std::u16string_view gender : {u"", u"ة", u"ت"}) {
-      for (const NumberEnding& number : kNumbers) {
-        for (const std::u16string_view pr : pronouns) {
-          const bool more = number.kind != kNone || !pr.empty();
-          const bool allowed =
-              !(gender == u"ة" && more) && !(gender == u"ت" && !more) &&
-              !(gender == u"ت" && (number.kind == kPlural || number.kind == kFemPlural ||
-                                   number.kind == kAccusative || number.text == u"و")) &&
-              !(number.kind == kConstruct && pr.empty()) &&
-              !((number.kind == kDual || number.kind == kPlural) && !pr.empty()) &&
-              !(number.kind == kAccusative && (!pr.empty() || !gender.empty())) &&
-              !(number.text == u"ي" && pr == u"ي");
-          if (!allowed) {
-            continue;
-          }
-          // ات and the nisba may stand where the stem had ة: استكانية ← استكانة.
-          int flags =
-              (number.kind == kFemPlural && gender.empty()) || !nisba.empty() ? kFeminine : 0;
-          if (number.kind == kDual || number.kind == kPlural) {
-            flags |= kWeakDropped;
-          }
-          Push(noun.suffixes,
-               {{nisba, 4}, {gender, 3}, {number.text, number.penalty}, {pr, pr == u"ي" ? 2 : 1}},
-               flags);
-        }
-      }
-    }
-  }
+  AddNounPrefixes(noun.prefixes);
+  AddNounEndings(noun.suffixes);
 
   // The imperfect: [ل|س] person prefix STEM ending [pronoun].
   Frame imperfect{FrameKind::kImperfect, {}, {}, 1};
@@ -427,46 +498,14 @@ std::vector<WordAnalysis> WordAnalyser::Analyse(std::u16string_view word, std::s
             continue;
           }
           const int removed = static_cast<int>(word.size() - r.size()) + c.changed;
-          WordAnalysis a;
-          a.removed = removed;
-          a.rank = removed * kRankPerLetter + p->penalty + s->penalty + c.penalty;
-          std::size_t at = 0;
-          for (std::size_t k = 0; k < p->piece_count; ++k) {
-            const std::u16string_view piece = p->pieces[k];
-            a.parts.emplace_back(piece);
-            a.spans.emplace_back(at, at + piece.size());
-            at += piece.size();
-          }
-          a.stem_part = a.parts.size();
-          a.parts.push_back(c.stem);
-          a.spans.emplace_back(at, at + r.size());
-          at += r.size();
-          for (std::size_t k = 0; k < s->piece_count; ++k) {
-            const std::u16string_view piece = s->pieces[k];
-            a.parts.emplace_back(piece);
-            a.spans.emplace_back(at, at + piece.size());
-            at += piece.size();
-          }
-          a.key = std::move(c.stem);
-          found.push_back(std::move(a));
+          found.push_back(
+              MakeAnalysis(*p, *s, r.size(), std::move(c.stem), removed,
+                           removed * kRankPerLetter + p->penalty + s->penalty + c.penalty));
         }
       }
     }
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const WordAnalysis& a, const WordAnalysis& b) { return a.rank < b.rank; });
-  std::vector<WordAnalysis> best;
-  for (WordAnalysis& a : found) {
-    if (best.size() == limit) {
-      break;
-    }
-    const bool seen = std::any_of(best.begin(), best.end(),
-                                  [&](const WordAnalysis& b) { return b.key == a.key; });
-    if (!seen) {
-      best.push_back(std::move(a));
-    }
-  }
-  return best;
+  return BestPerKey(std::move(found), limit);
 }
 
 }  // namespace darvelo
