@@ -12,6 +12,7 @@
 #include "dictionary/file_io.h"
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
+#include "lookup/print_spelling.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/qt_settings_store.h"
 #include "tools/lookup_cli.h"
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
       query = options.queries[next++];
     }
     LookupRequest lookup;
-    lookup.query = ApplyQueryStripList(DecodeUtf8(query), store.query_strip_list());
+    lookup.query =
+        ApplyQueryStripList(ToPrintSpelling(DecodeUtf8(query)), store.query_strip_list());
     lookup.ignore_hamza_shadda = !options.strict_hamza;
     const LookupResult result = engine.Terjemahkan(lookup);
     if (result.not_found) {
