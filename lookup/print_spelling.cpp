@@ -73,7 +73,7 @@ constexpr SignRule kSignRules[] = {
     {u'\u0657', u'\u0657', Sign::kReplace, u"\u064B"},
     {u'\u065E', u'\u065E', Sign::kReplace, u"\u064C"},
     {u'\u0656', u'\u0656', Sign::kReplace, u"\u064D"},
-    // The dot below of imala (مجر‍ٜىها) is a recitation sign.
+    // The dot below of imala (in مجريها, Hud 41) is a recitation sign.
     {u'\u065C', u'\u065C', Sign::kReplace, u""},
     // Pause marks and small high signs of recitation (ۖ ۗ ۚ ۛ ۜ, end of
     // verse, rub el hizb, rounded zero, high meem and seen, high madda, place

@@ -4,6 +4,7 @@
 decomposition, from Python's Unicode Character Database.
 
     tools/gen_presentation_forms.py > lookup/presentation_forms.cpp
+    clang-format -i lookup/presentation_forms.cpp
 """
 import sys
 import unicodedata
