@@ -8,6 +8,7 @@
 
 #include "dictionary/dictionary_loader.h"
 #include "lookup/lookup_engine.h"
+#include "lookup/lookup_session.h"
 #include "platform/qt/qt_platform.h"
 #include "render/font_substitution.h"
 #include "resources/embedded_dictionary.h"
@@ -61,8 +62,9 @@ int main(int argc, char** argv) {
   }
   const DictionaryStore& dictionary = *loaded.store;
   const LookupEngine engine(dictionary);
+  LookupSession session(engine, NotFoundLogOf(home));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
-  MainWindow window(engine, settings, *shell, home);
+  MainWindow window(session, settings, *shell, home);
 
   splash.Fade(false, fade);
   splash.close();

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "lookup/lookup_engine.h"
 #include "platform/arabic_keyboard.h"
 
 namespace darvelo {
@@ -47,7 +46,7 @@ void SearchBox::HandleChange() {
   }
   in_change_ = true;
   const std::u16string text = Text();
-  const std::u16string stripped = ApplyQueryStripList(text, strip_list_);
+  const std::u16string stripped = prepare_ ? prepare_(text) : text;
   if (stripped != text) {
     const int cursor = lineEdit()->cursorPosition();
     lineEdit()->setText(QString::fromStdU16String(stripped));

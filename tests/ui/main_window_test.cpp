@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "dictionary/cp1256.h"
+#include "dictionary/dictionary_loader.h"
 #include "dictionary/memory_settings_store.h"
 #include "dictionary/store_builder.h"
 #include "platform/fake/fake_shell_launcher.h"
@@ -61,16 +62,19 @@ class MainWindowTest : public QObject {
   FakeShellLauncher shell_;
 
   struct Window {
+    Window(const LookupEngine& engine, const QTemporaryDir& home)
+        : session(engine, NotFoundLogOf(home.path().toStdString())) {}
     MemorySettingsStore store;
     AppSettings settings{store, "darvelo"};
+    LookupSession session;
     std::unique_ptr<MainWindow> window;
   };
 
   std::unique_ptr<Window> Open(bool merged = false) {
-    auto w = std::make_unique<Window>();
+    auto w = std::make_unique<Window>(engine_, home_);
     w->store.Save("darvelo", "Toolbar", "Gabung", merged ? u"1" : u"0");
     w->window =
-        std::make_unique<MainWindow>(engine_, w->settings, shell_, home_.path().toStdString());
+        std::make_unique<MainWindow>(w->session, w->settings, shell_, home_.path().toStdString());
     w->window->show();
     return w;
   }
@@ -100,7 +104,7 @@ class MainWindowTest : public QObject {
     QVERIFY(Pane(*w->window, "txtTerjemah_Isim").contains(QStringLiteral("penulis")));
     QCOMPARE(w->window->StatusText(),
              QStringLiteral("2 mufrodat: 1 Fiil, 1 Ghair Fiil (Isim atau Haraf)."));
-    QCOMPARE(w->window->state().view_mode, 0);
+    QCOMPARE(w->window->view_mode(), 0);
     // After Enter the box shows the query without its vowel marks.
     QCOMPARE(w->window->search_box()->Text(), std::u16string(u"كاتب"));
   }
@@ -120,18 +124,18 @@ class MainWindowTest : public QObject {
     QFETCH(int, view);
     auto w = Open();
     Search(*w->window, query.toStdU16String());
-    QCOMPARE(w->window->state().view_mode, view);
+    QCOMPARE(w->window->view_mode(), view);
   }
 
   void MergedViewPutsEverythingInTheVerbPane() {
     auto w = Open(true);
-    QVERIFY(w->window->state().merged_view);
+    QVERIFY(w->window->merged_view());
     Search(*w->window, u"كاتب");
     const QString fiil = Pane(*w->window, "txtterjemah_Fiil");
     QVERIFY(fiil.contains(QStringLiteral("saling menulis surat")));
     QVERIFY(fiil.contains(QStringLiteral("penulis")));
     QVERIFY(Pane(*w->window, "txtTerjemah_Isim").isEmpty());
-    QCOMPARE(w->window->state().view_mode, 1);
+    QCOMPARE(w->window->view_mode(), 1);
     QVERIFY(!w->window->findChild<QAction*>(QStringLiteral("Fiil"))->isEnabled());
   }
 
@@ -143,14 +147,14 @@ class MainWindowTest : public QObject {
     QVERIFY(merge->isChecked());
     merge->trigger();
     QVERIFY(!merge->isChecked());
-    QVERIFY(!w->window->state().merged_view);
+    QVERIFY(!w->window->merged_view());
     QVERIFY(!w->window->findChild<QAction*>(QStringLiteral("Gabung"))->isChecked());
-    QCOMPARE(w->window->state().view_mode, 1);  // the verb pane alone until the next lookup
+    QCOMPARE(w->window->view_mode(), 1);  // the verb pane alone until the next lookup
     QVERIFY(Pane(*w->window, "txtterjemah_Fiil").contains(QStringLiteral("penulis")));
     QCOMPARE(w->window->StatusText(), status);
     // The toolbar button merges and looks the query up again at once.
     w->window->findChild<QAction*>(QStringLiteral("Gabung"))->trigger();
-    QVERIFY(w->window->state().merged_view);
+    QVERIFY(w->window->merged_view());
     QVERIFY(merge->isChecked());
   }
 
@@ -236,9 +240,10 @@ class MainWindowTest : public QObject {
     w->window->close();
     QCOMPARE(w->store.Get("darvelo", "Toolbar", "Gabung", u""), std::u16string(u"1"));
     QVERIFY(!w->store.Get("frmMain", "Width", "Width", u"").empty());
-    MainWindow again(engine_, w->settings, shell_, home_.path().toStdString());
+    LookupSession session(engine_, nullptr);
+    MainWindow again(session, w->settings, shell_, home_.path().toStdString());
     QCOMPARE(again.size(), QSize(700, 520));
-    QVERIFY(again.state().merged_view);
+    QVERIFY(again.merged_view());
   }
 
   void NotFoundWordsAreLogged() {
@@ -313,7 +318,7 @@ class MainWindowTest : public QObject {
              QStringLiteral("penulis"));
     item->trigger();
     QCOMPARE(w->window->search_box()->Text(), std::u16string(u"*penulis*"));
-    QCOMPARE(w->window->state().view_mode, 2);  // the click was in the non-verb pane
+    QCOMPARE(w->window->view_mode(), 2);  // the click was in the non-verb pane
   }
 
   void CtrlLReturnsToTheSearchBox() {
@@ -342,7 +347,7 @@ class MainWindowTest : public QObject {
   }
 
   void GarbageSettingsGiveDefaults() {
-    Window w;
+    Window w(engine_, home_);
     for (const char* key : {"Width", "Height", "Top", "Left", "Splitter"}) {
       w.store.Save("frmMain", key, key, u"abc");
     }
@@ -350,12 +355,12 @@ class MainWindowTest : public QObject {
     w.store.Save("darvelo", "HurufArab", "JenisHurufArab", u"");
     w.store.Save("darvelo", "Latar", "WarnaLatar", u"&HZZZ");
     w.store.Save("darvelo", "Toolbar", "Gabung", u"maybe");
-    MainWindow window(engine_, w.settings, shell_, home_.path().toStdString());
+    MainWindow window(w.session, w.settings, shell_, home_.path().toStdString());
     window.show();
     Search(window, u"كتاب");
     QVERIFY(window.StatusText().startsWith(QStringLiteral("1 mufrodat")));
     QVERIFY(window.width() > 100 && window.height() > 100);
-    QVERIFY(window.state().merged_view);  // "maybe" reads as the default, merged
+    QVERIFY(window.merged_view());  // "maybe" reads as the default, merged
   }
 
   void LoadStepBuildsTheCacheThenLoadsIt() {
