@@ -161,6 +161,7 @@ struct Unit {
   char16_t base = 0;
   std::u16string marks;
   bool double_lam = false;
+  bool carried = false;  // a hamza that stood on a tatweel
 
   bool Has(char16_t mark) const { return marks.find(mark) != std::u16string::npos; }
   void Drop(char16_t mark) {
@@ -255,7 +256,7 @@ std::vector<Unit> ResolveCarriers(std::vector<Unit> units) {
   for (Unit& u : units) {
     if (u.base == kTatweel) {
       if (u.Has(kHamzaAbove)) {
-        u.base = kHamzaAbove;  // seat chosen when written
+        u.base = kHamzaAbove;  // seated by SeatHamzas
         u.Drop(kHamzaAbove);
       } else if (u.Has(kDaggerAlef) && !out.empty()) {
         out.back().marks += u.marks;  // ظَّـٰ: the alef is the previous letter's
@@ -289,7 +290,7 @@ std::vector<Unit> ResolveCarriers(std::vector<Unit> units) {
       u.base = kYehHamza;
       u.Drop(kHamzaAbove);
     } else if (u.base == kYeh && u.Has(kHamzaBelow)) {
-      u.base = kHamzaBelow;  // تِلۡقَآيِٕ, ٱمۡرِيٕ: seat chosen when written
+      u.base = kHamzaBelow;  // تِلۡقَآيِٕ, ٱمۡرِيٕ: seated by SeatHamzas
       u.Drop(kHamzaBelow);
     }
     out.push_back(std::move(u));
@@ -365,16 +366,43 @@ char16_t SeatBeforeAlef(Unit& hamza, bool alef_ends_word, bool& final_maksura) {
   return kAlefMadda;
 }
 
+// Gives each hamza that stood on a tatweel or under a yeh its seat, first
+// to last, so that the rules after see letters only.
+void SeatHamzas(std::vector<Unit>& w) {
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (w[i].base == kHamzaAbove) {
+      w[i].base = HamzaSeat(w, i);
+      w[i].carried = true;
+    } else if (w[i].base == kHamzaBelow) {
+      const bool after_alef = i > 0 && (w[i - 1].base == kAlef || w[i - 1].Has(kDaggerAlef));
+      w[i].base = after_alef ? kHamza : kYehHamza;  // تِلۡقَآيِٕ, ٱمۡرِيٕ
+    }
+  }
+}
+
 // Writes one word in print spelling.
 void RewriteWord(std::u16string_view word, std::u16string& out) {
   std::vector<Unit> w = ResolveCarriers(Units(word));
   ApplyWordRules(w);
+  if (!w.empty() && w[0].base == 0) {
+    // Marks before any letter belong to no letter: the vowels stay, the
+    // dagger alef and hamza signs go.
+    AppendMarks(w[0], out);
+    w.erase(w.begin());
+  }
+  SeatHamzas(w);
   bool skip_alef = false;  // the next letter is an alef already written
   for (std::size_t i = 0; i < w.size(); ++i) {
     Unit u = w[i];
     const Unit* next = i + 1 < w.size() ? &w[i + 1] : nullptr;
-    const bool next_is_bare_alef = next && next->base == kAlef && VowelOf(*next) == Vowel::kNone;
-    if (skip_alef && u.base == kAlef) {
+    const bool next_is_bare_alef =
+        next && (next->base == kAlef || next->base == kAlefWasla) && VowelOf(*next) == Vowel::kNone;
+    // A small letter written after this one is a letter in print too.
+    const bool yeh_follows =
+        (next && next->base == kYeh) || u.Has(kSmallYeh) || u.Has(kSmallHighYeh);
+    const bool letter_follows = (next && IsLetter(next->base)) || yeh_follows ||
+                                u.Has(kDaggerAlef) || u.Has(kSmallWaw) || u.Has(kSmallHighNoon);
+    if (skip_alef && (u.base == kAlef || u.base == kAlefWasla)) {
       skip_alef = false;
       continue;
     }
@@ -386,18 +414,15 @@ void RewriteWord(std::u16string_view word, std::u16string& out) {
     }
     if (base == kAlefWasla) {
       base = kAlef;
-    } else if (base == kHamzaAbove) {
-      base = HamzaSeat(w, i);
-      if (base == kAlefHamzaAbove && u.Has(kDaggerAlef)) {
+    } else if (u.carried && base == kAlefHamzaAbove) {
+      if (u.Has(kDaggerAlef)) {
         base = kAlefMadda;  // ٱلۡـَٰٔنَ
         u.Drop(kDaggerAlef);
         u.Drop(kFatha);
-      } else if (base == kAlefHamzaAbove && next_is_bare_alef) {
+      } else if (next_is_bare_alef) {
         base = SeatBeforeAlef(u, w.size() == i + 2, final_maksura);
         skip_alef = true;
       }
-    } else if (base == kHamzaBelow) {
-      base = i > 0 && (w[i - 1].base == kAlef || w[i - 1].Has(kDaggerAlef)) ? kHamza : kYehHamza;
     } else if (base == kHamza) {
       const bool hamza_alef = (u.Has(kFatha) && next_is_bare_alef) || u.Has(kDaggerAlef);
       if (hamza_alef && HamzaAlefIsMadda(w, i)) {
@@ -405,10 +430,10 @@ void RewriteWord(std::u16string_view word, std::u16string& out) {
         skip_alef = !u.Has(kDaggerAlef);
         u.Drop(kDaggerAlef);
         u.Drop(kFatha);
-      } else if (BeginsStem(w, i) && next &&
+      } else if (BeginsStem(w, i) && u.Has(kFatha) && next &&
                  (next->base == kAlefHamzaAbove || next->base == kAlefHamzaBelow)) {
         base = kAlefHamzaAbove;  // ءَأَنتُمۡ
-      } else if (i > 0 && next && IsLetter(next->base) && !IsLongVowelLetter(w[i - 1].base) &&
+      } else if (i > 0 && letter_follows && !IsLongVowelLetter(w[i - 1].base) &&
                  IsLetter(w[i - 1].base) && w[i - 1].base != kHamza &&
                  VowelOf(w[i - 1]) != Vowel::kNone && !w[i - 1].Has(kSukun)) {
         base = HamzaSeat(w, i);  // رَءَيۡت, رُءُوس, يَسۡتَهۡزِءُون
@@ -417,7 +442,7 @@ void RewriteWord(std::u16string_view word, std::u16string& out) {
           skip_alef = true;
         }
       } else if (i > 0 && (w[i - 1].base == kAlef || w[i - 1].Has(kDaggerAlef)) &&
-                 VowelOf(u) == Vowel::kKasra && next && next->base == kYeh) {
+                 VowelOf(u) == Vowel::kKasra && yeh_follows) {
         base = kYehHamza;  // إِسۡرَٰٓءِيل
       }
     } else if (base == kAlefMaksura && u.Has(kDaggerAlef)) {

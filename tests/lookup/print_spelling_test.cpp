@@ -315,10 +315,25 @@ TEST(PrintSpellingTest, LeavesPrintTextUnchanged) {
   }
 }
 
+// A text already in print spelling stays as it is, so the step may run
+// again where the search box's text is looked up.
+TEST(PrintSpellingTest, AppliedTwiceChangesNothing) {
+  const auto check = [](const auto& table) {
+    for (const SpellingCase& c : table) {
+      SCOPED_TRACE(c.name);
+      const std::u16string once = ToPrintSpelling(c.uthmani);
+      EXPECT_EQ(ToPrintSpelling(once), once);
+    }
+  };
+  check(kQuranForms);
+  check(kDaggerForms);
+}
+
 TEST(PrintSpellingTest, OneLongWordOfEverySign) {
   // A single word far longer than any query: the step stays linear (a
   // quadratic one would not finish) and keeps every letter.
-  const std::u16string_view unit = u"\u0671ل\u064E\u0670\u0640\u0654\u064Eا\u06E5\u06E6ء\u064E\u0653";
+  const std::u16string_view unit =
+      u"\u0671ل\u064E\u0670\u0640\u0654\u064Eا\u06E5\u06E6ء\u064E\u0653";
   std::u16string word;
   for (int i = 0; i < 20000; ++i) {
     word += unit;
