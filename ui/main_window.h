@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -83,6 +84,8 @@ class MainWindow : public QMainWindow {
   void BuildStatusBar();
   void BuildTrayIcon();
   void RestoreSettings();
+  void PlaceOnScreen(QSize size, std::optional<QPoint> frame_position);
+  void KeepFirstLineVisible();
   void SaveSettings();
   void UpdatePaneMetrics();
 

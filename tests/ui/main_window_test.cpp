@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -408,6 +410,74 @@ class MainWindowTest : public QObject {
     const auto second = MakeLocalSocketInstance();
     QVERIFY(second->ActivateRunning());
     QTRY_COMPARE(activated, 1);
+  }
+
+  // Leaving the box while it holds a history entry other than the current
+  // one is no choice from the list: nothing is looked up again.
+  void LosingFocusDoesNotLookUpAgain() {
+    auto w = Open();
+    Search(*w->window, u"كتاب");
+    Search(*w->window, u"كاتب");
+    w->window->findChild<QAction*>(QStringLiteral("Isim"))->trigger();
+    QCOMPARE(w->window->view_mode(), 1);
+    QSignalSpy chosen(w->window->search_box(), &SearchBox::ListChosen);
+    w->window->search_box()->SetText(u"كتاب");
+    emit w->window->search_box()->lineEdit()->editingFinished();
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(w->window->view_mode(), 1);
+    QCOMPARE(w->window->history().entries().size(), std::size_t{2});
+  }
+
+  // After every lookup and view change a pane starts at its first line.
+  void PanesStartAtTheirFirstLine() {
+    auto w = Open();
+    w->window->resize(500, 300);
+    Search(*w->window, u"*");
+    QTextEdit* fiil = w->window->findChild<QTextEdit*>(QStringLiteral("txtterjemah_Fiil"));
+    QTextEdit* isim = w->window->findChild<QTextEdit*>(QStringLiteral("txtTerjemah_Isim"));
+    for (QTextEdit* pane : {fiil, isim}) {
+      pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+    }
+    Search(*w->window, u"*i*");
+    QTRY_COMPARE(fiil->verticalScrollBar()->value(), 0);
+    QTRY_COMPARE(isim->verticalScrollBar()->value(), 0);
+    w->window->findChild<QAction*>(QStringLiteral("FiilDanIsim"))->trigger();
+    QTRY_COMPARE(fiil->verticalScrollBar()->value(), 0);
+  }
+
+  // A window stored where no screen is, or larger than any, opens whole on
+  // the primary screen.
+  void StoredGeometryIsKeptOnScreen_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("width");
+    QTest::newRow("monitor gone") << QStringLiteral("30000") << QStringLiteral("9000");
+    QTest::newRow("far left") << QStringLiteral("-900000") << QStringLiteral("9000");
+    QTest::newRow("huge") << QStringLiteral("0") << QStringLiteral("1000000");
+  }
+  void StoredGeometryIsKeptOnScreen() {
+    QFETCH(QString, left);
+    QFETCH(QString, width);
+    Window w(engine_, home_);
+    w.store.Save("frmMain", "Left", "Left", left.toStdU16String());
+    w.store.Save("frmMain", "Top", "Top", u"0");
+    w.store.Save("frmMain", "Width", "Width", width.toStdU16String());
+    w.store.Save("frmMain", "Height", "Height", width.toStdU16String());
+    MainWindow window(w.session, w.settings, shell_, home_.path().toStdString());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("window %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+  }
+
+  // A command of a later version says so where the user looks.
+  void UnbuiltCommandSaysSoInTheStatusPanel() {
+    auto w = Open();
+    auto* unbuilt = w->window->findChild<QAction*>(QStringLiteral("mnuOption"));
+    unbuilt->trigger();
+    QCOMPARE(w->window->StatusText(), QStringLiteral("Fitur ini belum tersedia pada versi ini."));
   }
 };
 
