@@ -197,16 +197,21 @@ bool IsLongVowelLetter(char16_t c) {
 
 // The hamza stands where a word begins, or right after a one-letter
 // particle (بآيات, فآمنوا, سآوي): print writes it on alef.
+bool IsParticle(const Unit& u) {
+  return IsOneLetterPrefix(u.base) && VowelOf(u) != Vowel::kNone && !u.Has(kSukun);
+}
+
 bool BeginsStem(const std::vector<Unit>& w, std::size_t i) {
   if (i == 0) {
     return true;
   }
-  if (i != 1) {
-    return false;
+  // The interrogative أ, alone or before و or ف: أَءِلَٰهٞ is أإله,
+  // أَوَءَابَآؤُنَا is أوآباؤنا.
+  const bool question = w[0].base == kAlefHamzaAbove;
+  if (i == 1) {
+    return question || IsParticle(w[0]);
   }
-  // The interrogative أ: أَءِلَٰهٞ is أإله.
-  return w[0].base == kAlefHamzaAbove ||
-         (IsOneLetterPrefix(w[0].base) && VowelOf(w[0]) != Vowel::kNone && !w[0].Has(kSukun));
+  return i == 2 && question && IsParticle(w[1]);
 }
 
 // The seat print gives a hamza inside a word: yeh after or with a kasra

@@ -116,6 +116,7 @@ constexpr SpellingCase kQuranForms[] = {
     {"Raahu", u"ر\u064Eء\u064Eاه\u064F", u"رآه"},
     {"Ruus", u"ر\u064Fء\u064Fوس\u064Eك\u064Fم\u06E1", u"رؤوسكم"},
     {"Yastahziun", u"ي\u064Eس\u06E1ت\u064Eه\u06E1ز\u0650ء\u064Fون\u064E", u"يستهزئون"},
+    {"AwaAbauna", u"أ\u064Eو\u064Eء\u064Eاب\u064Eا\u0653ؤ\u064Fن\u064Eا", u"أوآباؤنا"},
     {"Aantum", u"ء\u064Eأ\u064Eنت\u064Fم\u06E1", u"أأنتم"},
     {"Naa", u"و\u064Eن\u064E\u0640\u0654\u064Eا", u"ونأى"},
     {"Shayin", u"ش\u064Eي\u06E1ء\u0656", u"شيء"},
