@@ -16,6 +16,7 @@
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
+#include "lookup/print_spelling.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/qt_settings_store.h"
 #include "settings/user_data_folder.h"

@@ -169,6 +169,22 @@ TEST_F(LookupProcessTest, BadOptionExitsTwo) {
   EXPECT_NE(out.find("unknown option --frobnicate"), std::string::npos);
 }
 
+// Text pasted from web pages and Quran apps: a byte-order mark before the
+// word used to make the query Indonesian; Uthmani spelling became "?".
+TEST_F(LookupProcessTest, PastedTextIsLookedUpInPrintSpelling) {
+  int status = -1;
+  const std::string out = Run("--json",
+                              "\xEF\xBB\xBFكتاب\n"
+                              "ٱل\u06E1ك\u0650ت\u064E\u0670ب\u064E\n",
+                              &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find("{\"query\":\"كتاب\",\"mode\":\"arabic\",\"word\":"
+                     "\"كتاب\",\"found\":true,\"attempt\":1,"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\"word\":\"كتاب\",\"found\":true,\"attempt\":2,"), std::string::npos) << out;
+}
+
 TEST_F(LookupProcessTest, InvalidUtf8IsReplaced) {
   int status = -1;
   const std::string out = Run("--json", "\xFF\xFE\n", &status);
