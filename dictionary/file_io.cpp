@@ -151,7 +151,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
 
 }  // namespace
 
-Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                 Durability durability) {
   RemoveStaleTemporaries(path);
   // mkstemp makes a file no other user can have planted, in the target's
   // folder so that the rename cannot cross file systems.
@@ -163,7 +164,8 @@ Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_
     return ErrnoError(path, "cannot write", errno);
   }
   ::fchmod(fd, 0644);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written =
+      WriteAll(fd, bytes) && (durability == Durability::kDerived || ::fsync(fd) == 0);
   const int err = errno;
   if (::close(fd) != 0 || !written) {
     ::unlink(name.data());
@@ -175,6 +177,22 @@ Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_
     return ErrnoError(path, "cannot write", rename_err);
   }
   return Done{};
+}
+
+Result<bool> ReplaceFileIfDifferent(const std::filesystem::path& path, std::string_view bytes,
+                                    Durability durability) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size == bytes.size()) {
+    Result<std::string> present = ReadFileBytes(path);
+    if (present.ok() && present.value() == bytes) {
+      return false;
+    }
+  }
+  if (Result<Done> r = WriteFileAtomically(path, bytes, durability); !r.ok()) {
+    return r.error();
+  }
+  return true;
 }
 
 Result<Done> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -13,15 +13,6 @@
 namespace darvelo {
 namespace {
 
-// The fields of one dictionary row, as views into decoded text.
-struct RowFields {
-  char16_t kind;
-  std::u16string_view meaning;
-  std::u16string_view entry_text;
-  std::u16string_view keys;
-  int line;
-};
-
 // Lines as read with a line-by-line read: CR LF, CR or LF end a line; the
 // last line needs no ending.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
@@ -42,43 +33,37 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
   return lines;
 }
 
-Result<Done> ReadRows(std::u16string_view text, const std::string& file_name,
-                      std::vector<RowFields>& rows) {
-  RecordReader reader(text, file_name);
-  while (!reader.AtEnd()) {
-    Result<Record> record = reader.Next(4);
-    if (!record.ok()) {
-      return record.error();
-    }
-    const Record& r = record.value();
-    const std::optional<std::int32_t> kind = ParseRecordNumber(r.fields[0]);
-    if (!kind) {
-      return LoadError{file_name, r.line, "kind is not a number"};
-    }
-    if (*kind != 0 && *kind != 1) {
-      return LoadError{file_name, r.line, "kind must be 0 or 1, found " + std::to_string(*kind)};
-    }
-    if (rows.size() >= kTableCapacity) {
-      return LoadError{file_name, r.line,
-                       "more than " + std::to_string(kTableCapacity) + " entries"};
-    }
-    rows.push_back(RowFields{static_cast<char16_t>(u'0' + *kind), r.fields[1], r.fields[2],
-                             r.fields[3], r.line});
-  }
-  return Done{};
-}
-
-// A data file decoded from Windows-1256. Deliberate: one saved in UTF-8
-// is refused by name; decoded, its Arabic would be read as other letters
-// and silently never match.
-Result<std::u16string> DecodeDataFile(std::string_view bytes, const std::string& file_name) {
+// Deliberate: a data file saved in UTF-8 is refused by name; decoded, its
+// Arabic would be read as other letters and silently never match.
+Result<Done> RefuseUtf8(std::string_view bytes, const std::string& file_name) {
   if (IsUtf8Arabic(bytes)) {
     return LoadError{file_name, 0,
                      "is in UTF-8; the program reads Windows-1256 (save the file in that "
                      "encoding)"};
   }
+  return Done{};
+}
+
+Result<std::u16string> DecodeDataFile(std::string_view bytes, const std::string& file_name) {
+  if (Result<Done> r = RefuseUtf8(bytes, file_name); !r.ok()) {
+    return r.error();
+  }
   return DecodeCp1256(bytes);
 }
+
+// Where one entry's line lies in the entry arena.
+struct EntrySpan {
+  std::size_t start;
+  std::uint32_t size;
+  std::uint32_t meaning_size;
+};
+
+// Where one row's keys field lies in the text of keys fields.
+struct KeysSpan {
+  std::size_t start;
+  std::uint32_t size;
+  int line;
+};
 
 // What the cache keeps of a key: it is written in double quotes, so a key
 // with a double quote inside comes back cut at that quote.
@@ -87,11 +72,11 @@ std::u16string_view CachedKeyForm(std::u16string_view key) {
 }
 
 // The line of record `n` (from 0) of a cache.
-int CacheRecordLine(std::u16string_view text, std::size_t n, const std::string& file_name) {
-  RecordReader reader(text, file_name);
+int CacheRecordLine(std::string_view bytes, std::size_t n, const std::string& file_name) {
+  ByteRecordReader reader(bytes, file_name);
   int line = 0;
   for (std::size_t i = 0; i <= n && !reader.AtEnd(); ++i) {
-    Result<Record> record = reader.Next(2);
+    Result<ByteRecord> record = reader.Next(2);
     if (!record.ok()) {
       break;
     }
@@ -106,12 +91,12 @@ int CacheRecordLine(std::u16string_view text, std::size_t n, const std::string& 
 // silently lose or misplace keys, so it is rebuilt like a damaged one.
 std::optional<LoadError> CacheMisfit(const std::vector<IndexEntry>& cached,
                                      const std::vector<IndexEntry>& grouped,
-                                     std::u16string_view cache_text, const std::string& file_name) {
+                                     std::string_view cache_bytes, const std::string& file_name) {
   const std::size_t records = cached.size() - 1;  // less the empty element
   for (std::size_t i = 0; i < records && i < grouped.size(); ++i) {
     if (cached[i].key != CachedKeyForm(grouped[i].key) ||
         cached[i].entry_no != grouped[i].entry_no) {
-      return LoadError{file_name, CacheRecordLine(cache_text, i, file_name),
+      return LoadError{file_name, CacheRecordLine(cache_bytes, i, file_name),
                        "does not fit the dictionary (record " + std::to_string(i + 1) +
                            " differs from the index of the entries)"};
     }
@@ -139,16 +124,22 @@ class StoreBuilder {
   Result<Done> ReadIrregularForms();
   Result<Done> ReadQueryStripList();
   Result<Done> ReadAlphabet();
-  void FillEntryTables(const std::vector<RowFields>& rows);
-  // The keys of every row in entry order, views into the rows' text.
-  Result<std::vector<IndexEntry>> SplitKeys(const std::vector<RowFields>& rows,
-                                            std::size_t dictionary_rows) const;
+  // Reads the rows of one file, decoding each straight into the entry
+  // arena and, when `keys_text_` is kept, its keys field into that.
+  Result<Done> ReadRows(std::string_view bytes, const std::string& file_name);
+  void FillEntryTables();
+  // The keys of every row in entry order, views into `keys_text_`.
+  Result<std::vector<IndexEntry>> SplitKeys(std::size_t dictionary_rows) const;
   // The KeyIndex built from the entries, as the cache will give it back,
   // and the bytes of that cache.
   void UseBuiltKeyIndex(const std::vector<IndexEntry>& grouped, BuiltStore& built);
 
   const StoreSources& sources_;
   std::unique_ptr<DictionaryStore> store_;
+  bool keep_keys_ = false;
+  std::vector<EntrySpan> entries_;
+  std::u16string keys_text_;
+  std::vector<KeysSpan> keys_;
 };
 
 Result<Done> StoreBuilder::ReadIrregularForms() {
@@ -211,43 +202,64 @@ Result<Done> StoreBuilder::ReadAlphabet() {
   return Done{};
 }
 
-void StoreBuilder::FillEntryTables(const std::vector<RowFields>& rows) {
-  std::size_t total = 0;
-  for (const RowFields& row : rows) {
-    total += 3 + row.meaning.size() + row.entry_text.size();
+Result<Done> StoreBuilder::ReadRows(std::string_view bytes, const std::string& file_name) {
+  if (Result<Done> r = RefuseUtf8(bytes, file_name); !r.ok()) {
+    return r;
   }
   std::u16string& arena = store_->entry_arena_;
-  arena.reserve(total);
-  struct Span {
-    std::size_t start, size, meaning_size;
-  };
-  std::vector<Span> spans;
-  spans.reserve(rows.size());
-  for (const RowFields& row : rows) {
+  ByteRecordReader reader(bytes, file_name);
+  while (!reader.AtEnd()) {
+    Result<ByteRecord> record = reader.Next(4);
+    if (!record.ok()) {
+      return record.error();
+    }
+    const ByteRecord& r = record.value();
+    const std::optional<std::int32_t> kind = ParseRecordNumber(r.fields[0]);
+    if (!kind) {
+      return LoadError{file_name, r.line, "kind is not a number"};
+    }
+    if (*kind != 0 && *kind != 1) {
+      return LoadError{file_name, r.line, "kind must be 0 or 1, found " + std::to_string(*kind)};
+    }
+    if (entries_.size() >= kTableCapacity) {
+      return LoadError{file_name, r.line,
+                       "more than " + std::to_string(kTableCapacity) + " entries"};
+    }
     const std::size_t start = arena.size();
-    arena.push_back(row.kind);
+    arena.push_back(static_cast<char16_t>(u'0' + *kind));
     arena.push_back(kTab);
-    arena.append(row.meaning);
+    AppendCp1256(arena, r.fields[1]);
     arena.push_back(kTab);
-    arena.append(row.entry_text);
-    spans.push_back(Span{start, arena.size() - start, row.meaning.size()});
+    AppendCp1256(arena, r.fields[2]);
+    entries_.push_back(EntrySpan{start, static_cast<std::uint32_t>(arena.size() - start),
+                                 static_cast<std::uint32_t>(r.fields[1].size())});
+    if (keep_keys_) {
+      keys_.push_back(
+          KeysSpan{keys_text_.size(), static_cast<std::uint32_t>(r.fields[3].size()), r.line});
+      AppendCp1256(keys_text_, r.fields[3]);
+    }
   }
-  assert(arena.size() == total);
-  const std::u16string_view all(arena);
-  store_->entry_table_.reserve(rows.size() + 1);
-  store_->meaning_table_.assign(kTableCapacity, std::u16string_view());
-  for (std::size_t i = 0; i < spans.size(); ++i) {
-    store_->entry_table_.push_back(all.substr(spans[i].start, spans[i].size));
-    store_->meaning_table_[i] = all.substr(spans[i].start + 2, spans[i].meaning_size);
-  }
-  store_->entry_table_.emplace_back();
+  return Done{};
 }
 
-Result<std::vector<IndexEntry>> StoreBuilder::SplitKeys(const std::vector<RowFields>& rows,
-                                                        std::size_t dictionary_rows) const {
+void StoreBuilder::FillEntryTables() {
+  const std::u16string_view all(store_->entry_arena_);
+  store_->entry_table_.reserve(entries_.size() + 1);
+  store_->meaning_table_.assign(kTableCapacity, std::u16string_view());
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    store_->entry_table_.push_back(all.substr(entries_[i].start, entries_[i].size));
+    store_->meaning_table_[i] = all.substr(entries_[i].start + 2, entries_[i].meaning_size);
+  }
+  store_->entry_table_.emplace_back();
+  entries_ = {};
+}
+
+Result<std::vector<IndexEntry>> StoreBuilder::SplitKeys(std::size_t dictionary_rows) const {
   std::vector<IndexEntry> keys;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const std::u16string_view field = rows[k].keys;
+  keys.reserve(keys_.size() * 2);
+  const std::u16string_view all(keys_text_);
+  for (std::size_t k = 0; k < keys_.size(); ++k) {
+    const std::u16string_view field = all.substr(keys_[k].start, keys_[k].size);
     // Split at every single space; empty pieces are keys too (never indexed).
     std::size_t start = 0;
     for (std::size_t i = 0; i <= field.size(); ++i) {
@@ -255,7 +267,7 @@ Result<std::vector<IndexEntry>> StoreBuilder::SplitKeys(const std::vector<RowFie
         if (keys.size() >= kTableCapacity) {
           const std::string& file =
               k < dictionary_rows ? sources_.dictionary_name : sources_.tambahan_name;
-          return LoadError{file, rows[k].line,
+          return LoadError{file, keys_[k].line,
                            "more than " + std::to_string(kTableCapacity) + " keys"};
         }
         keys.push_back(IndexEntry{field.substr(start, i - start), static_cast<std::int32_t>(k)});
@@ -301,49 +313,47 @@ Result<BuiltStore> StoreBuilder::Build() {
   if (Result<Done> r = ReadAlphabet(); !r.ok()) {
     return r.error();
   }
-  Result<std::u16string> decoded =
-      DecodeDataFile(sources_.dictionary_text, sources_.dictionary_name);
-  if (!decoded.ok()) {
-    return decoded.error();
+  // A decoded row never takes more characters than its bytes, so one
+  // reservation holds every entry and no text is copied twice.
+  const std::size_t tambahan_size = sources_.tambahan ? sources_.tambahan->size() : 0;
+  keep_keys_ = !(sources_.inex && sources_.inex_trusted);
+  store_->entry_arena_.reserve(sources_.dictionary_text.size() + tambahan_size);
+  if (keep_keys_) {
+    keys_text_.reserve(sources_.dictionary_text.size() + tambahan_size);
   }
-  const std::u16string& dictionary = decoded.value();
-  std::vector<RowFields> rows;
-  if (Result<Done> r = ReadRows(dictionary, sources_.dictionary_name, rows); !r.ok()) {
+  if (Result<Done> r = ReadRows(sources_.dictionary_text, sources_.dictionary_name); !r.ok()) {
     return r.error();
   }
-  const std::size_t dictionary_rows = rows.size();
-  std::u16string tambahan;
+  const std::size_t dictionary_rows = entries_.size();
   if (sources_.tambahan) {
-    Result<std::u16string> decoded_tambahan =
-        DecodeDataFile(*sources_.tambahan, sources_.tambahan_name);
-    if (!decoded_tambahan.ok()) {
-      return decoded_tambahan.error();
-    }
-    tambahan = std::move(decoded_tambahan).value();
-    if (Result<Done> r = ReadRows(tambahan, sources_.tambahan_name, rows); !r.ok()) {
+    if (Result<Done> r = ReadRows(*sources_.tambahan, sources_.tambahan_name); !r.ok()) {
       return r.error();
     }
   }
+  const std::size_t entry_count = entries_.size();
   store_->dictionary_size_ = sources_.dictionary_text.size();
   store_->dictionary_entry_count_ = dictionary_rows;
-  FillEntryTables(rows);
-
-  Result<std::vector<IndexEntry>> keys = SplitKeys(rows, dictionary_rows);
-  if (!keys.ok()) {
-    return keys.error();
-  }
-  const std::vector<IndexEntry> grouped = GroupKeyIndex(keys.value(), store_->alphabet_);
+  FillEntryTables();
 
   BuiltStore built;
+  std::vector<IndexEntry> grouped;
+  if (keep_keys_) {
+    Result<std::vector<IndexEntry>> keys = SplitKeys(dictionary_rows);
+    if (!keys.ok()) {
+      return keys.error();
+    }
+    grouped = GroupKeyIndex(keys.value(), store_->alphabet_);
+  }
   bool cache_loaded = false;
   if (sources_.inex) {
-    store_->key_arena_ = DecodeCp1256(*sources_.inex);
     Result<std::vector<IndexEntry>> cached =
-        ParseIndexCache(store_->key_arena_, rows.size(), sources_.inex_name);
+        ParseIndexCacheBytes(*sources_.inex, store_->key_arena_, entry_count, sources_.inex_name);
     if (!cached.ok()) {
       built.cache_error = cached.error();
     } else if (std::optional<LoadError> misfit =
-                   CacheMisfit(cached.value(), grouped, store_->key_arena_, sources_.inex_name)) {
+                   sources_.inex_trusted
+                       ? std::nullopt
+                       : CacheMisfit(cached.value(), grouped, *sources_.inex, sources_.inex_name)) {
       built.cache_error = std::move(misfit);
     } else {
       store_->key_index_ = std::move(cached).value();
@@ -351,8 +361,20 @@ Result<BuiltStore> StoreBuilder::Build() {
     }
   }
   if (!cache_loaded) {
+    if (!keep_keys_) {
+      // Deliberate: a trusted cache that cannot be read is rebuilt too.
+      keep_keys_ = true;
+      StoreSources untrusted = sources_;
+      untrusted.inex_trusted = false;
+      Result<BuiltStore> rebuilt = StoreBuilder(untrusted).Build();
+      if (rebuilt.ok() && !rebuilt.value().cache_error) {
+        rebuilt.value().cache_error = built.cache_error;
+      }
+      return rebuilt;
+    }
     UseBuiltKeyIndex(grouped, built);
   }
+  keys_text_ = {};
   store_->letter_index_ = BeriIndex(store_->key_index_);
   built.letter_index_file = FormatLetterIndex(store_->letter_index_);
   built.store = std::move(store_);

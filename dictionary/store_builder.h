@@ -26,6 +26,11 @@ struct StoreSources {
   // The index cache; nullopt when there is none (the index is then built).
   std::optional<std::string_view> inex;
   std::string inex_name = "inex.txt";
+  // True when the recorded fingerprints vouch that `inex` was built from
+  // these very sources: it is then not compared with the index of the
+  // entries (the keys fields are not even split). Its records are still read
+  // with every check of their own.
+  bool inex_trusted = false;
 };
 
 // What building produced.
@@ -43,9 +48,11 @@ struct BuiltStore {
 
 // Builds every table from the sources, in the loading order: syad.txt,
 // Dict.txt, Abjad.txt, the dictionary text, tambahan.txt, then the KeyIndex
-// (from the cache, or built and grouped) and the LetterIndex. Pure: reads
-// and writes no file. A malformed file or an exceeded capacity is an error
-// naming the file and line; a damaged cache, or one that does not fit the entries, is rebuilt.
+// (from the cache, or built and grouped) and the LetterIndex. The texts are
+// decoded straight into the store's own memory. Pure: reads and writes no
+// file. A malformed file or an exceeded capacity is an error naming the
+// file and line; a damaged cache, or one that does not fit the entries
+// (unless trusted), is rebuilt.
 Result<BuiltStore> BuildDictionaryStore(const StoreSources& sources);
 
 }  // namespace darvelo

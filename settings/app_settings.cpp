@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "dictionary/index_cache.h"
+
 namespace darvelo {
 namespace {
 
@@ -326,20 +328,21 @@ void AppSettings::SaveLeft(float twips) {
   Save(kFrmMainApplication, "Left", "Left", FloatText(twips));
 }
 
+// The names of the index cache check, from its one home in dictionary/.
 std::optional<std::int32_t> AppSettings::Size() const {
-  return ReadLength(Get(kFrmMainApplication, "Size", "Size"));
+  return ReadLength(Get(kMainFormApplication, kSizeSection, kSizeKey));
 }
 
 void AppSettings::SaveSize(std::int32_t bytes) {
-  Save(kFrmMainApplication, "Size", "Size", DecimalText(bytes));
+  Save(kMainFormApplication, kSizeSection, kSizeKey, DecimalText(bytes));
 }
 
 std::optional<std::int32_t> AppSettings::SizeMufrodat() const {
-  return ReadLength(Get(kFrmMainApplication, "sizemufrodat", "sizemufrodat"));
+  return ReadLength(Get(kMainFormApplication, kTambahanSection, kTambahanSizeKey));
 }
 
 void AppSettings::SaveSizeMufrodat(std::int32_t bytes) {
-  Save(kFrmMainApplication, "sizemufrodat", "sizemufrodat", DecimalText(bytes));
+  Save(kMainFormApplication, kTambahanSection, kTambahanSizeKey, DecimalText(bytes));
 }
 
 }  // namespace darvelo

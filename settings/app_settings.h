@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/index_cache.h"
 #include "dictionary/settings_store.h"
 #include "settings/display_settings.h"
 
@@ -13,7 +14,7 @@ namespace darvelo {
 
 // The application name of the main window's geometry and of the index
 // cache lengths; every other key lives under the program name.
-inline constexpr std::string_view kFrmMainApplication = "frmMain";
+inline constexpr std::string_view kFrmMainApplication = kMainFormApplication;
 
 // The limits a value read from the store must keep; anything outside them,
 // or text that is not of the key's type, reads as the key's default. The

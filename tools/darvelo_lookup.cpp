@@ -9,11 +9,10 @@
 #include <unistd.h>
 
 #include "dictionary/dictionary_loader.h"
-#include "dictionary/file_io.h"
+#include "dictionary/memory_settings_store.h"
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
 #include "resources/embedded_dictionary.h"
-#include "settings/qt_settings_store.h"
 #include "tools/lookup_cli.h"
 
 namespace {
@@ -49,22 +48,15 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path home = ProgramFolderOf(options);
 
-  std::string dictionary_file;
   LoadRequest request;
   request.home = home;
-  if (options.dictionary) {
-    darvelo::Result<std::string> bytes = ReadFileBytes(*options.dictionary);
-    if (!bytes.ok()) {
-      return Fail(bytes.error().Text());
-    }
-    dictionary_file = std::move(bytes).value();
-    request.dictionary_text = dictionary_file;
-    request.dictionary_name = std::filesystem::path(*options.dictionary).filename().string();
-  } else {
-    request.dictionary_text = EmbeddedDictionary();
-  }
-
-  QtSettingsStore settings;
+  request.dictionary_text = EmbeddedDictionary();
+  request.dictionary_file = options.dictionary.value_or("");
+  // Deliberate: the user's settings are left alone. What the index cache
+  // was built from is recorded beside it in the program folder, so a run on
+  // another folder or dictionary cannot make the window's cache look stale,
+  // and the tool starts without the settings library.
+  MemorySettingsStore settings;
   darvelo::Result<LoadOutcome> loaded = LoadDictionary(request, settings);
   if (!loaded.ok()) {
     return Fail(loaded.error().Text());
@@ -100,7 +92,7 @@ int main(int argc, char** argv) {
     const LookupResult result = engine.Terjemahkan(lookup);
     if (result.not_found) {
       // A lost log record is not worth failing a lookup for.
-      (void)AppendNotFoundLog(home, result.log_record ? LogRecordBytes(*result.log_record) : "");
+      (void)WriteNotFoundLog(home, result.log_record);
     }
     std::cout << (options.json ? FormatJson(lookup.query, result) + "\n" : FormatText(result));
     if (interactive) {

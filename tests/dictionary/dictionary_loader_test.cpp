@@ -65,8 +65,11 @@ TEST_F(ProgramFolderTest, FirstStartBuildsCacheSecondLoadsIt) {
   const std::string size = std::to_string(dictionary_.size());
   EXPECT_EQ(settings_.Get("frmMain", "Size", "Size", u"?"),
             std::u16string(size.begin(), size.end()));
-  EXPECT_EQ(settings_.Get("frmMain", "Size", "SizeFingerprint", u"?"),
-            ContentFingerprint(dictionary_));
+  const std::optional<CacheFingerprints> recorded = ReadCacheFingerprints(home_);
+  ASSERT_TRUE(recorded.has_value());
+  EXPECT_EQ(recorded->dictionary, ContentFingerprint(dictionary_));
+  EXPECT_EQ(recorded->tambahan, "absent");
+  EXPECT_EQ(recorded->cache, ContentFingerprint(Read("Inex.txt")));
 
   Result<LoadOutcome> second = Load();
   ASSERT_TRUE(second.ok());
@@ -183,7 +186,7 @@ TEST_F(ProgramFolderTest, WritesAreWholeOrNothing) {
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
     ++files;
   }
-  EXPECT_EQ(files, 5);
+  EXPECT_EQ(files, 6);  // the side files, Inex.txt, Inex.sig and Index.txt
 }
 
 TEST_F(ProgramFolderTest, StaleTemporaryFilesOfKilledWritesGo) {
