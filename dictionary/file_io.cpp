@@ -101,10 +101,15 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
                      "cannot read: file too large (" + std::to_string(st.st_size) +
                          " bytes, at most " + std::to_string(kMaxReadableFileSize) + ")"};
   }
-  std::string bytes;
-  char buffer[1 << 16];
+  // Read straight into the result, sized from the file; a file that grows
+  // meanwhile is read on in steps.
+  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == bytes.size()) {
+      bytes.resize(bytes.size() + (1 << 16));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0) {
       if (errno == EINTR) {
         continue;
@@ -116,13 +121,14 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
     if (n == 0) {
       break;
     }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > kMaxReadableFileSize) {
+    used += static_cast<std::size_t>(n);
+    if (used > kMaxReadableFileSize) {
       ::close(fd);
       return LoadError{FileName(path), 0, "cannot read: file too large"};
     }
   }
   ::close(fd);
+  bytes.resize(used);
   return bytes;
 }
 

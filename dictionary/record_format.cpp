@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <limits>
+#include <type_traits>
 
 namespace darvelo {
 namespace {
@@ -28,6 +29,23 @@ std::basic_string_view<CharT> TrimSpaces(std::basic_string_view<CharT> s) {
     s.remove_suffix(1);
   }
   return s;
+}
+
+// The position of the first `stop`, CR or LF from `from` on, or the size.
+// Every one of them is at most a comma's code, so most characters cost a
+// single comparison.
+template <typename CharT>
+std::size_t FindStop(std::basic_string_view<CharT> text, std::size_t from, char stop) {
+  using Unit = std::make_unsigned_t<CharT>;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const Unit c = static_cast<Unit>(text[i]);
+    if (c <= static_cast<Unit>(kComma) &&
+        (c == static_cast<Unit>(stop) || c == static_cast<Unit>(kCr) ||
+         c == static_cast<Unit>(kLf))) {
+      return i;
+    }
+  }
+  return text.size();
 }
 
 }  // namespace
@@ -91,10 +109,7 @@ Result<BasicRecord<CharT>> BasicRecordReader<CharT>::Next(int field_count) {
     }
     std::basic_string_view<CharT> value;
     if (start < text_.size() && text_[start] == kQuote) {
-      std::size_t close = start + 1;
-      while (close < text_.size() && text_[close] != kQuote && !IsLineEnd(text_[close])) {
-        ++close;
-      }
+      const std::size_t close = FindStop(text_, start + 1, kQuote);
       if (close >= text_.size() || text_[close] != kQuote) {
         return Error(record.line, "unclosed quote in field " + std::to_string(found + 1));
       }
@@ -102,14 +117,9 @@ Result<BasicRecord<CharT>> BasicRecordReader<CharT>::Next(int field_count) {
       pos_ = close + 1;
       // Deliberate: text after the closing quote, up to the next comma or
       // line end, is skipped (rows with doubled quotes rely on it).
-      while (pos_ < text_.size() && text_[pos_] != kComma && !IsLineEnd(text_[pos_])) {
-        ++pos_;
-      }
+      pos_ = FindStop(text_, pos_, kComma);
     } else {
-      std::size_t end = start;
-      while (end < text_.size() && text_[end] != kComma && !IsLineEnd(text_[end])) {
-        ++end;
-      }
+      const std::size_t end = FindStop(text_, start, kComma);
       value = TrimSpaces(text_.substr(start, end - start));
       pos_ = end;
     }

@@ -245,10 +245,12 @@ Result<Done> StoreBuilder::ReadRows(std::string_view bytes, const std::string& f
 void StoreBuilder::FillEntryTables() {
   const std::u16string_view all(store_->entry_arena_);
   store_->entry_table_.reserve(entries_.size() + 1);
-  store_->meaning_table_.assign(kTableCapacity, std::u16string_view());
+  store_->meaning_table_.size_ = kTableCapacity;
+  store_->meaning_table_.filled_.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     store_->entry_table_.push_back(all.substr(entries_[i].start, entries_[i].size));
-    store_->meaning_table_[i] = all.substr(entries_[i].start + 2, entries_[i].meaning_size);
+    store_->meaning_table_.filled_.push_back(
+        all.substr(entries_[i].start + 2, entries_[i].meaning_size));
   }
   store_->entry_table_.emplace_back();
   entries_ = {};
@@ -385,7 +387,7 @@ std::size_t DictionaryStore::MemoryUsage() const {
   std::size_t bytes = sizeof(*this);
   bytes += entry_arena_.capacity() * sizeof(char16_t) + key_arena_.capacity() * sizeof(char16_t);
   bytes += entry_table_.capacity() * sizeof(std::u16string_view);
-  bytes += meaning_table_.capacity() * sizeof(std::u16string_view);
+  bytes += meaning_table_.filled_.capacity() * sizeof(std::u16string_view);
   bytes += key_index_.capacity() * sizeof(IndexEntry);
   bytes += letter_index_.capacity() * sizeof(LetterIndexLine);
   for (const IrregularForm& f : irregular_forms_) {
