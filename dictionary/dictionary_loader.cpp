@@ -77,6 +77,7 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   StoreSources sources;
   sources.dictionary_text = request.dictionary_text;
   sources.dictionary_name = request.dictionary_name;
+  sources.prebuilt = request.prebuilt;
   std::string other_dictionary;
   if (!request.dictionary_file.empty()) {
     Result<std::string> bytes = ReadFileBytes(request.dictionary_file);

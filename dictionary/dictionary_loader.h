@@ -10,6 +10,7 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/result.h"
 #include "dictionary/settings_store.h"
+#include "dictionary/store_builder.h"
 
 namespace darvelo {
 
@@ -50,6 +51,9 @@ struct LoadRequest {
   // Called just before the index is built from the entries (the window shows
   // "Sedang me-reindex database" on its splash); may be empty.
   std::function<void()> reindexing;
+  // The entries of `dictionary_text` decoded at build time (the embedded
+  // text's); ignored for any other text. May be null.
+  const PrebuiltEntries* prebuilt = nullptr;
 };
 
 struct LoadOutcome {

@@ -119,6 +119,7 @@ class StoreBuilder {
       : sources_(sources), store_(std::make_unique<DictionaryStore>()) {}
 
   Result<BuiltStore> Build();
+  Result<DecodedEntries> DecodeOnly(std::string_view bytes, const std::string& file_name);
 
  private:
   Result<Done> ReadIrregularForms();
@@ -137,6 +138,7 @@ class StoreBuilder {
   const StoreSources& sources_;
   std::unique_ptr<DictionaryStore> store_;
   bool keep_keys_ = false;
+  std::size_t prebuilt_rows_ = 0;  // entries before the ones read here
   std::vector<EntrySpan> entries_;
   std::u16string keys_text_;
   std::vector<KeysSpan> keys_;
@@ -221,7 +223,7 @@ Result<Done> StoreBuilder::ReadRows(std::string_view bytes, const std::string& f
     if (*kind != 0 && *kind != 1) {
       return LoadError{file_name, r.line, "kind must be 0 or 1, found " + std::to_string(*kind)};
     }
-    if (entries_.size() >= kTableCapacity) {
+    if (prebuilt_rows_ + entries_.size() >= kTableCapacity) {
       return LoadError{file_name, r.line,
                        "more than " + std::to_string(kTableCapacity) + " entries"};
     }
@@ -244,9 +246,9 @@ Result<Done> StoreBuilder::ReadRows(std::string_view bytes, const std::string& f
 
 void StoreBuilder::FillEntryTables() {
   const std::u16string_view all(store_->entry_arena_);
-  store_->entry_table_.reserve(entries_.size() + 1);
+  store_->entry_table_.reserve(store_->entry_table_.size() + entries_.size() + 1);
   store_->meaning_table_.size_ = kTableCapacity;
-  store_->meaning_table_.filled_.reserve(entries_.size());
+  store_->meaning_table_.filled_.reserve(store_->meaning_table_.filled_.size() + entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     store_->entry_table_.push_back(all.substr(entries_[i].start, entries_[i].size));
     store_->meaning_table_.filled_.push_back(
@@ -319,20 +321,43 @@ Result<BuiltStore> StoreBuilder::Build() {
   // reservation holds every entry and no text is copied twice.
   const std::size_t tambahan_size = sources_.tambahan ? sources_.tambahan->size() : 0;
   keep_keys_ = !(sources_.inex && sources_.inex_trusted);
-  store_->entry_arena_.reserve(sources_.dictionary_text.size() + tambahan_size);
+  const PrebuiltEntries* prebuilt = sources_.prebuilt;
+  const bool use_prebuilt = !keep_keys_ && prebuilt != nullptr &&
+                            prebuilt->text.data() == sources_.dictionary_text.data() &&
+                            prebuilt->text.size() == sources_.dictionary_text.size();
+  store_->entry_arena_.reserve((use_prebuilt ? 0 : sources_.dictionary_text.size()) +
+                               tambahan_size);
   if (keep_keys_) {
     keys_text_.reserve(sources_.dictionary_text.size() + tambahan_size);
   }
-  if (Result<Done> r = ReadRows(sources_.dictionary_text, sources_.dictionary_name); !r.ok()) {
-    return r.error();
+  std::size_t dictionary_rows = 0;
+  if (use_prebuilt) {
+    // Deliberate: views into the program's own static data, decoded by the
+    // same code at build time; nothing of the text is read at start.
+    store_->entry_table_.reserve(prebuilt->count + 1);
+    store_->meaning_table_.filled_.reserve(prebuilt->count);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < prebuilt->count; ++i) {
+      const std::u16string_view line = prebuilt->arena.substr(start, prebuilt->line_sizes[i]);
+      store_->entry_table_.push_back(line);
+      store_->meaning_table_.filled_.push_back(line.substr(2, prebuilt->meaning_sizes[i]));
+      start += prebuilt->line_sizes[i];
+    }
+    dictionary_rows = prebuilt->count;
+  } else {
+    if (Result<Done> r = ReadRows(sources_.dictionary_text, sources_.dictionary_name); !r.ok()) {
+      return r.error();
+    }
+    dictionary_rows = entries_.size();
   }
-  const std::size_t dictionary_rows = entries_.size();
   if (sources_.tambahan) {
+    // The capacity counts the prebuilt entries too.
+    prebuilt_rows_ = use_prebuilt ? dictionary_rows : 0;
     if (Result<Done> r = ReadRows(*sources_.tambahan, sources_.tambahan_name); !r.ok()) {
       return r.error();
     }
   }
-  const std::size_t entry_count = entries_.size();
+  const std::size_t entry_count = (use_prebuilt ? dictionary_rows : 0) + entries_.size();
   store_->dictionary_size_ = sources_.dictionary_text.size();
   store_->dictionary_entry_count_ = dictionary_rows;
   FillEntryTables();
@@ -397,6 +422,26 @@ std::size_t DictionaryStore::MemoryUsage() const {
     bytes += sizeof(s) + s.capacity() * sizeof(char16_t);
   }
   return bytes;
+}
+
+Result<DecodedEntries> StoreBuilder::DecodeOnly(std::string_view bytes,
+                                                const std::string& file_name) {
+  store_->entry_arena_.reserve(bytes.size());
+  if (Result<Done> r = ReadRows(bytes, file_name); !r.ok()) {
+    return r.error();
+  }
+  DecodedEntries decoded;
+  decoded.arena = store_->entry_arena_;
+  for (const EntrySpan& span : entries_) {
+    decoded.line_sizes.push_back(span.size);
+    decoded.meaning_sizes.push_back(span.meaning_size);
+  }
+  return decoded;
+}
+
+Result<DecodedEntries> DecodeEntries(std::string_view bytes, const std::string& file_name) {
+  const StoreSources sources;
+  return StoreBuilder(sources).DecodeOnly(bytes, file_name);
 }
 
 Result<BuiltStore> BuildDictionaryStore(const StoreSources& sources) {

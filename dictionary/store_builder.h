@@ -1,14 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/dictionary_store.h"
 #include "dictionary/result.h"
 
 namespace darvelo {
+
+// The entries of one dictionary text decoded ahead of time (at build time,
+// for the text compiled into the program): every entry line (kind, TAB,
+// meaning, TAB, entry text) one after the other in `arena`, and per entry
+// the sizes of its line and of its meaning. Valid only with `text`, the
+// very bytes it was decoded from; static data, never freed.
+struct PrebuiltEntries {
+  std::string_view text;
+  std::u16string_view arena;
+  const std::uint32_t* line_sizes = nullptr;
+  const std::uint32_t* meaning_sizes = nullptr;
+  std::size_t count = 0;
+};
 
 // The raw bytes (Windows-1256) of everything a DictionaryStore is made of,
 // with the names the errors give them. Optional files are nullopt when absent.
@@ -31,7 +46,20 @@ struct StoreSources {
   // entries (the keys fields are not even split). Its records are still read
   // with every check of their own.
   bool inex_trusted = false;
+  // The dictionary text's entries decoded ahead of time; used instead of
+  // decoding the rows when it was made from `dictionary_text` itself and
+  // the keys fields are not needed (a trusted cache).
+  const PrebuiltEntries* prebuilt = nullptr;
 };
+
+// The entry lines of a dictionary text as loading decodes them, for the
+// build tool that prebuilds them. Errors are those of loading.
+struct DecodedEntries {
+  std::u16string arena;
+  std::vector<std::uint32_t> line_sizes;
+  std::vector<std::uint32_t> meaning_sizes;
+};
+Result<DecodedEntries> DecodeEntries(std::string_view bytes, const std::string& file_name);
 
 // What building produced.
 struct BuiltStore {

@@ -9,6 +9,7 @@
 // with "file:line: message".
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include "dictionary/cp1256.h"
 #include "dictionary/file_io.h"
 #include "dictionary/record_format.h"
+#include "dictionary/store_builder.h"
 #include "dictionary/utf8.h"
 
 namespace darvelo {
@@ -129,10 +131,64 @@ bool WriteOut(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-std::string CppSource(const std::string& bytes) {
+// `text` as the body of a u"" literal in pieces: printable ASCII as it is,
+// other characters as UTF-8, control characters as escapes (each closing its
+// piece, so that no hexadecimal digit after it is read into the escape).
+std::string Utf16Literal(std::u16string_view text) {
+  std::string out = "    u\"";
+  std::size_t piece = 0;
+  for (const char16_t c : text) {
+    if (piece >= 1024) {
+      out += "\"\n    u\"";
+      piece = 0;
+    }
+    if (c >= 0x20 && c < 0x7F && c != u'"' && c != u'\\' && c != u'?') {
+      out.push_back(static_cast<char>(c));
+    } else if (c >= 0xA0 && (c < 0xD800 || c > 0xDFFF)) {
+      out += EncodeUtf8(std::u16string_view(&c, 1));
+    } else {
+      char escape[16];
+      std::snprintf(escape, sizeof escape, "\\x%X\" u\"", static_cast<unsigned>(c));
+      out += escape;
+    }
+    ++piece;
+  }
+  return out + "\"";
+}
+
+std::string NumberList(const std::vector<std::uint32_t>& numbers) {
+  std::string out = "{";
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    out += (i % 16 == 0 ? "\n    " : " ") + std::to_string(numbers[i]) + ",";
+  }
+  return out + (numbers.empty() ? "0}" : "\n}");
+}
+
+// The entries decoded here, as loading decodes them, so that a normal start
+// reads none of the text.
+std::string PrebuiltSource(const DecodedEntries& entries) {
+  return "// The entry lines, decoded at build time.\n"
+         "constexpr char16_t kArena[] =\n" +
+         Utf16Literal(entries.arena) +
+         ";\n\nconstexpr std::uint32_t kLineSizes[] = " + NumberList(entries.line_sizes) +
+         ";\n\nconstexpr std::uint32_t kMeaningSizes[] = " + NumberList(entries.meaning_sizes) +
+         ";\n\n}  // namespace\n\n"
+         "const PrebuiltEntries& EmbeddedPrebuiltEntries() {\n"
+         "  static const PrebuiltEntries entries{EmbeddedDictionary(),\n"
+         "                                      std::u16string_view(kArena, sizeof kArena / 2 - "
+         "1),\n"
+         "                                      kLineSizes, kMeaningSizes, " +
+         std::to_string(entries.line_sizes.size()) +
+         "};\n"
+         "  return entries;\n}\n\n"
+         "}  // namespace darvelo\n";
+}
+
+std::string CppSource(const std::string& bytes, const DecodedEntries& entries) {
   std::string out =
       "// Generated from resources/lexicon at build time; do not edit.\n"
       "#include \"resources/embedded_dictionary.h\"\n\n"
+      "#include <cstdint>\n\n"
       "namespace darvelo {\nnamespace {\n\n"
       "// In pieces of 4 KiB: long literals compile slowly.\n"
       "constexpr char kText[] =\n";
@@ -155,8 +211,8 @@ std::string CppSource(const std::string& bytes) {
   out +=
       "    \"\";\n\n}  // namespace\n\n"
       "std::string_view EmbeddedDictionary() {\n"
-      "  return std::string_view(kText, sizeof kText - 1);\n}\n\n}  // namespace darvelo\n";
-  return out;
+      "  return std::string_view(kText, sizeof kText - 1);\n}\n\nnamespace {\n\n";
+  return out + PrebuiltSource(entries);
 }
 
 int CompileDictionary(const std::string& bin, const std::string& cpp,
@@ -206,7 +262,12 @@ int CompileDictionary(const std::string& bin, const std::string& cpp,
   }
   std::string bytes = EncodeCp1256(text);
   bytes.append(3, '\0');
-  if (!WriteOut(bin, bytes) || !WriteOut(cpp, CppSource(bytes))) {
+  Result<DecodedEntries> entries = DecodeEntries(bytes, "dictionary text");
+  if (!entries.ok()) {
+    std::cerr << entries.error().Text() << "\n";
+    return 1;
+  }
+  if (!WriteOut(bin, bytes) || !WriteOut(cpp, CppSource(bytes, entries.value()))) {
     return 1;
   }
   std::cout << "dictionary text: " << rows << " rows, " << bytes.size() << " bytes\n";

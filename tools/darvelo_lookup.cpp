@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   LoadRequest request;
   request.home = home;
   request.dictionary_text = EmbeddedDictionary();
+  request.prebuilt = &EmbeddedPrebuiltEntries();
   request.dictionary_file = options.dictionary.value_or("");
   // Deliberate: the user's settings are left alone. What the index cache
   // was built from is recorded beside it in the program folder, so a run on

@@ -6,12 +6,14 @@ namespace darvelo {
 
 LoadStepResult RunLoadStep(const std::filesystem::path& home, std::string_view embedded,
                            const std::string& dictionary_file, SettingsStore& settings,
-                           const std::function<void()>& reindexing) {
+                           const std::function<void()>& reindexing,
+                           const PrebuiltEntries* prebuilt) {
   LoadRequest request;
   request.home = home;
   request.dictionary_text = embedded;
   request.dictionary_file = dictionary_file;
   request.reindexing = reindexing;
+  request.prebuilt = prebuilt;
   Result<LoadOutcome> loaded = LoadDictionary(request, settings);
   LoadStepResult result;
   if (!loaded.ok()) {
