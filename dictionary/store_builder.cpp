@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/cp1256.h"
+#include "dictionary/index_cache.h"
 #include "dictionary/key_index.h"
 #include "dictionary/record_format.h"
 #include "dictionary/utf8.h"
@@ -372,7 +373,19 @@ Result<BuiltStore> StoreBuilder::Build() {
     grouped = GroupKeyIndex(keys.value(), store_->alphabet_);
   }
   bool cache_loaded = false;
-  if (sources_.inex) {
+  if (use_prebuilt && sources_.inex && !prebuilt->cache_fingerprint.empty() &&
+      ContentFingerprint(*sources_.inex) == prebuilt->cache_fingerprint) {
+    // The cache holds exactly the records decoded at build time.
+    store_->key_index_.reserve(prebuilt->key_count + 1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < prebuilt->key_count; ++i) {
+      store_->key_index_.push_back(IndexEntry{
+          prebuilt->key_arena.substr(start, prebuilt->key_sizes[i]), prebuilt->key_entries[i]});
+      start += prebuilt->key_sizes[i];
+    }
+    store_->key_index_.push_back(IndexEntry{});
+    cache_loaded = true;
+  } else if (sources_.inex) {
     Result<std::vector<IndexEntry>> cached =
         ParseIndexCacheBytes(*sources_.inex, store_->key_arena_, entry_count, sources_.inex_name);
     if (!cached.ok()) {

@@ -23,6 +23,15 @@ struct PrebuiltEntries {
   const std::uint32_t* line_sizes = nullptr;
   const std::uint32_t* meaning_sizes = nullptr;
   std::size_t count = 0;
+  // The KeyIndex that the index cache of this text holds for the Alphabet
+  // it was built with: the keys one after the other in `key_arena`, their
+  // sizes and entry numbers. Used for a trusted cache whose fingerprint is
+  // `cache_fingerprint` (empty: none).
+  std::string_view cache_fingerprint;
+  std::u16string_view key_arena;
+  const std::uint32_t* key_sizes = nullptr;
+  const std::int32_t* key_entries = nullptr;
+  std::size_t key_count = 0;
 };
 
 // The raw bytes (Windows-1256) of everything a DictionaryStore is made of,
