@@ -81,6 +81,15 @@ std::u16string DecodeCp1256(std::string_view bytes) {
   return text;
 }
 
+void AppendCp1256(std::u16string& out, std::string_view bytes) {
+  const std::size_t start = out.size();
+  out.resize(start + bytes.size());
+  char16_t* dest = out.data() + start;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    dest[i] = kToUnicode[static_cast<unsigned char>(bytes[i])];
+  }
+}
+
 std::string EncodeCp1256(std::u16string_view text) {
   std::string bytes;
   bytes.reserve(text.size());

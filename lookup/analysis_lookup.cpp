@@ -85,7 +85,7 @@ std::u16string JoinedParts(const WordAnalysis& a, std::u16string_view word, cons
 
 std::u16string Gloss(const WordAnalyser& analyser, std::u16string_view key) {
   const std::int32_t entry = analyser.FirstEntry(key);
-  const std::vector<std::u16string_view>& meanings = analyser.store().meaning_table();
+  const auto& meanings = analyser.store().meaning_table();
   if (entry < 0 || static_cast<std::size_t>(entry) >= meanings.size()) {
     return {};
   }

@@ -114,7 +114,7 @@ std::vector<std::u16string_view> LookupEngine::CollectIndonesian(std::u16string_
   if (!compiled.valid()) {
     return lines;
   }
-  const std::vector<std::u16string_view>& meanings = store_.meaning_table();
+  const PaddedTextTable& meanings = store_.meaning_table();
   const std::size_t count = store_.entry_count();
   for (std::size_t i = 0; i < count; ++i) {
     if (!compiled.Matches(meanings[i])) {

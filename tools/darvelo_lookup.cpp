@@ -11,15 +11,13 @@
 #include <unistd.h>
 
 #include "dictionary/dictionary_loader.h"
-#include "dictionary/file_io.h"
+#include "dictionary/memory_settings_store.h"
 #include "dictionary/program_paths.h"
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
 #include "lookup/print_spelling.h"
 #include "resources/embedded_dictionary.h"
-#include "settings/qt_settings_store.h"
-#include "settings/user_data_folder.h"
 #include "tools/lookup_cli.h"
 
 namespace {
@@ -31,7 +29,7 @@ darvelo::ProgramPaths ProgramPathsOf(const darvelo::CliOptions& options) {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return darvelo::FindProgramPaths(ec ? std::filesystem::current_path() : exe.parent_path(),
-                                   darvelo::UserDataFolder());
+                                   darvelo::XdgUserDataFolder());
 }
 
 int Fail(const std::string& message) {
@@ -56,25 +54,16 @@ int main(int argc, char** argv) {
   }
   const ProgramPaths home = ProgramPathsOf(options);
 
-  std::string dictionary_file;
   LoadRequest request;
   request.home = home;
-  if (options.dictionary) {
-    darvelo::Result<std::string> bytes = ReadFileBytes(*options.dictionary);
-    if (!bytes.ok()) {
-      return Fail(bytes.error().Text());
-    }
-    dictionary_file = std::move(bytes).value();
-    request.dictionary_text = dictionary_file;
-    request.dictionary_name = std::filesystem::path(*options.dictionary).filename().string();
-  } else {
-    request.dictionary_text = EmbeddedDictionary();
-  }
-
-  QtSettingsStore settings;
-  if (const std::optional<std::string> problem = settings.CheckUsable({"darvelo", "frmMain"})) {
-    std::cerr << "darvelo-lookup: settings will not be saved (" << *problem << ")\n";
-  }
+  request.dictionary_text = EmbeddedDictionary();
+  request.prebuilt = &EmbeddedPrebuiltEntries();
+  request.dictionary_file = options.dictionary.value_or("");
+  // Deliberate: the user's settings are left alone. What the index cache
+  // was built from is recorded beside it in the program folder, so a run on
+  // another folder or dictionary cannot make the window's cache look stale,
+  // and the tool starts without the settings library.
+  MemorySettingsStore settings;
   darvelo::Result<LoadOutcome> loaded = LoadDictionary(request, settings);
   if (!loaded.ok()) {
     return Fail(loaded.error().Text());
