@@ -20,6 +20,7 @@ class QTextEdit;
 
 namespace darvelo {
 
+class HoverWordTracker;
 class SearchBox;
 class ShellLauncher;
 
@@ -114,6 +115,7 @@ class MainWindow : public QMainWindow {
 
   SearchBox* cmb_cari_ = nullptr;
   ResultPanes* panes_ = nullptr;
+  HoverWordTracker* hover_ = nullptr;  // HoveredWord
   QLabel* sb_time_ = nullptr;
   QLabel* sb_date_ = nullptr;
   QLabel* sb_status_ = nullptr;
