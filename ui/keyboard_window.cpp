@@ -13,7 +13,8 @@ namespace {
 // The window's design is in twips; at 96 dots per inch 15 twips are a pixel.
 constexpr int kTwipsPerPixel = 15;
 constexpr int kWidthTwips = 8820;
-constexpr int kHeightTwips = 2940;
+// The client area; with the title bar the window is about 2940 twips high.
+constexpr int kHeightTwips = 2700;
 
 // One letter key: what it types, what it types with Shift (or nothing),
 // its row (0 is the single key above the first row) and its left edge.
@@ -90,7 +91,8 @@ KeyboardWindow::KeyboardWindow(LookupSession& session, QWidget* parent)
   label1_ = new QLineEdit(this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setLayoutDirection(Qt::RightToLeft);
-  label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Absolute: right-to-left would otherwise mirror right to left.
+  label1_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   label1_->setFont(ArabicFont(14.25, false));
   label1_->setGeometry(Px(120), Px(60), Px(kWidthTwips - 240), Px(480));
   connect(label1_, &QLineEdit::textChanged, this, &KeyboardWindow::OnTextChanged);
@@ -139,14 +141,15 @@ void KeyboardWindow::BuildKeys() {
   enter->setObjectName(QStringLiteral("Command2"));
   enter->setDefault(true);
   enter->setGeometry(Px(keys_right + 60), Px(kRowTopTwips[1]), Px(kWidthTwips - keys_right - 180),
-                     Px(kRowTopTwips[3] - kRowTopTwips[1] - 45));
+                     Px(kRowTopTwips[3] + 465 - kRowTopTwips[1]));
   connect(enter, &QPushButton::clicked, this, &KeyboardWindow::OnEnter);
 
   command3_ = new QPushButton(QStringLiteral("-->>"), this);
   command3_->setObjectName(QStringLiteral("Command3"));
   command3_->setAutoDefault(false);
-  command3_->setGeometry(Px(keys_right + 60), Px(kRowTopTwips[3]),
-                         Px(kWidthTwips - keys_right - 180), Px(465));
+  // The two editing keys sit above Enter, right of the Shift notice.
+  command3_->setGeometry(Px(keys_right + 60), Px(kRowTopTwips[0]),
+                         Px(kWidthTwips - keys_right - 180), Px(450));
   connect(command3_, &QPushButton::clicked, this, [this] {
     const QString text = label1_->text();
     if (!text.isEmpty()) {
@@ -157,7 +160,7 @@ void KeyboardWindow::BuildKeys() {
   command4_ = new QPushButton(QStringLiteral("&Hapus"), this);
   command4_->setObjectName(QStringLiteral("Command4"));
   command4_->setAutoDefault(false);
-  command4_->setGeometry(Px(7470), Px(kRowTopTwips[3]), Px(keys_right + 60 - 7470 - 30), Px(465));
+  command4_->setGeometry(Px(keys_right - 1140), Px(kRowTopTwips[0]), Px(1140), Px(450));
   connect(command4_, &QPushButton::clicked, label1_, &QLineEdit::clear);
 
   auto* shift = new QPushButton(QStringLiteral("&Shift"), this);
@@ -165,6 +168,10 @@ void KeyboardWindow::BuildKeys() {
   shift->setAutoDefault(false);
   shift->setGeometry(Px(120), Px(kRowTopTwips[3]), Px(1260), Px(465));
   connect(shift, &QPushButton::clicked, this, &KeyboardWindow::ToggleShift);
+  // Typed keys stay with the text box; Return presses Enter from there.
+  for (QPushButton* button : {enter, command3_, command4_, shift}) {
+    button->setFocusPolicy(Qt::NoFocus);
+  }
 }
 
 QString KeyboardWindow::text() const {
