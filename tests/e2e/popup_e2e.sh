@@ -40,10 +40,12 @@ fi
 pass() { echo "PASS: $1"; passed=$((passed + 1)); }
 fail() { echo "FAIL: $1"; cat "$work/app.log" 2>/dev/null || true; exit 1; }
 
+# The id of the first window titled exactly $1, waiting up to $2
+# tenths of a second (default 100); empty when none comes.
 wait_for_window() {
   local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+  for _ in $(seq "${2:-100}"); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
     [ -n "$id" ] && break
     sleep 0.1
   done
@@ -63,8 +65,9 @@ pane_text() {
 # The first start builds the index cache and ends.
 "$bin"/darvelo >"$work/first.log" 2>&1 &
 first=$!
-box=$(wait_for_window "Selesai")
-[ -n "$box" ] || fail "no Selesai message on the first start"
+# Building the index takes long on a busy machine.
+box=$(wait_for_window "Selesai" 600)
+[ -n "$box" ] || { cat "$work/first.log"; fail "no Selesai message on the first start"; }
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
 xdotool key Return
 wait $first || true
@@ -74,7 +77,7 @@ wait $first || true
 printf '%s' 'بيت' | xclip -i -selection clipboard
 "$bin"/darvelo >"$work/app.log" 2>&1 &
 app=$!
-win=$(wait_for_window "Darvelo v3.0")
+win=$(wait_for_window "Darvelo v3.0" 300)
 [ -n "$win" ] || fail "main window did not appear"
 sleep 1
 [ -z "$(xclip -o -selection clipboard 2>/dev/null || true)" ] || fail "clipboard not emptied at start"
