@@ -113,6 +113,7 @@ KeyboardWindow::KeyboardWindow(LookupSession& session, QWidget* parent)
   label3_->hide();
 
   BuildKeys();
+  BuildCommandKeys();
   OnTextChanged();
 }
 
@@ -136,7 +137,10 @@ void KeyboardWindow::BuildKeys() {
             [this, i] { label1_->setText(label1_->text() + KeyCaption(i)); });
     keys_[i] = key;
   }
-  const int keys_right = 7725;
+}
+
+void KeyboardWindow::BuildCommandKeys() {
+  const int keys_right = 7725;  // the right edge of the first two rows
   auto* enter = new QPushButton(QStringLiteral("Enter"), this);
   enter->setObjectName(QStringLiteral("Command2"));
   enter->setDefault(true);

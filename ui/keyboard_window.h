@@ -33,6 +33,8 @@ class KeyboardWindow : public QDialog {
 
  private:
   void BuildKeys();
+  // Enter, "-->>", "&Hapus" and Shift.
+  void BuildCommandKeys();
   void ToggleShift();
   void OnTextChanged();
   void OnEnter();
