@@ -17,6 +17,7 @@
 #include "platform/fake/fake_selection_watcher.h"
 #include "platform/fake/fake_shell_launcher.h"
 #include "platform/fake/fake_tray_icon.h"
+#include "platform/qt/qt_popup_platform.h"
 #include "ui/hover_word.h"
 #include "ui/keyboard_command.h"
 #include "ui/keyboard_window.h"
@@ -346,6 +347,24 @@ class PopupTest : public QObject {
     QCOMPARE(item->text(), QStringLiteral("*penulis"));
     QCOMPARE(Action(*s, "mnuKosakata8")->text(), QStringLiteral("penulis"));
     s->window->findChild<QMenu*>(QStringLiteral("mnuFiil"))->close();
+  }
+
+  // Without X11 (here the offscreen platform): no PRIMARY selection, and
+  // the clipboard is polled since no change notices come.
+  void QtServicesWithoutX11() {
+    QVERIFY(!MakeQtSelectionWatcher()->UnavailableReason().empty());
+    QVERIFY(!MakeQtClipboard()->Watch([] {}));
+  }
+
+  void OnboardMissingFromThePath() {
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    const std::unique_ptr<OnScreenKeyboard> onboard = MakeOnboardKeyboard();
+    const bool started = onboard->Start();
+    qputenv("PATH", path);
+    QVERIFY(!started);
+    QVERIFY(!onboard->IsShown());
   }
 
   void HoverKeepsFocusWhileSystemKeyboardShows() {
