@@ -61,6 +61,14 @@ constexpr FuzzRegressionCase kCases[] = {
     {"LookupOnlyStripStrings", FuzzLookup, "\000\330\214\330\214."sv},
     {"LookupStrictHamzaPatternQuery", FuzzLookup, "\001[\331\203"sv},
     {"LookupLoneSurrogate", FuzzLookup, "\020\000\330"sv},
+    {"AnalysisEmptyQuery", FuzzAnalysis, "\000"sv},
+    {"AnalysisAffixLettersOnly", FuzzAnalysis, "\000وفبكلس"sv},
+    {"AnalysisPrefixedKey", FuzzAnalysis, "\000وبالكتابين"sv},
+    {"AnalysisVowelledNotFound", FuzzAnalysis, "\000فَسَيَكْتُبُونَ"sv},
+    {"AnalysisMisspelt", FuzzAnalysis, "\000مدرسه"sv},
+    {"AnalysisReadingsOff", FuzzAnalysis, "\004لكتب"sv},
+    {"AnalysisMarksOnly", FuzzAnalysis, "\000\331\216\331\217"sv},
+    {"AnalysisLoneSurrogate", FuzzAnalysis, "\010\000\330\000\330"sv},
 };
 
 class FuzzRegressionTest : public ::testing::TestWithParam<FuzzRegressionCase> {};

@@ -91,8 +91,8 @@ class PopupTest : public QObject {
     s->clipboard.text = kBait;  // copied before the start
     s->clipboard.notifies = notifies;
     s->selection.reason = std::move(unavailable);
-    s->window =
-        std::make_unique<MainWindow>(s->session, s->settings, shell_, home_.path().toStdString());
+    s->window = std::make_unique<MainWindow>(s->session, s->settings, shell_,
+                                             std::filesystem::path(home_.path().toStdString()));
     s->session.AddListener([raw = s.get()](const SessionLookup&) { ++raw->lookups; });
     s->popup = new PopupController(*s->window, s->clipboard, s->selection, s->tray);
     s->keyboard = new KeyboardCommand(*s->window, s->settings, s->onboard);
