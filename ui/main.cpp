@@ -6,19 +6,23 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/program_paths.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_popup_platform.h"
 #include "render/font_substitution.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/app_settings.h"
 #include "settings/qt_settings_store.h"
 #include "settings/user_data_folder.h"
+#include "ui/keyboard_command.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
+#include "ui/popup_controller.h"
 #include "ui/splash_window.h"
 
 namespace {
@@ -95,7 +99,13 @@ int main(int argc, char** argv) {
   const LookupEngine engine(dictionary);
   LookupSession session(engine, NotFoundLogOf(home.write_dir));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
+  const std::unique_ptr<Clipboard> clipboard = MakeQtClipboard();
+  const std::unique_ptr<SelectionWatcher> selection = MakeQtSelectionWatcher();
+  const std::unique_ptr<OnScreenKeyboard> onboard = MakeOnboardKeyboard();
   MainWindow window(session, settings, *shell, home);
+  const std::unique_ptr<TrayIcon> tray = MakeQtTrayIcon(window.findChild<QSystemTrayIcon*>());
+  new PopupController(window, *clipboard, *selection, *tray);  // the window owns both
+  new KeyboardCommand(window, settings, *onboard);
 
   splash.Fade(false, fade);
   splash.close();

@@ -28,6 +28,7 @@
 #include "platform/shell_launcher.h"
 #include "render/modif_huruf_arab.h"
 #include "render/qt_text.h"
+#include "ui/hover_word.h"
 #include "ui/search_box.h"
 #include "ui/window_actions.h"
 
@@ -128,10 +129,9 @@ void MainWindow::ConnectActions() {
   });
   connect(Action("Back"), &QAction::triggered, this, [this] { SetLatinInput(true); });
   connect(Action("Forward"), &QAction::triggered, this, [this] { SetLatinInput(false); });
-  for (const char* name :
-       {"Properties", "Keyboard", "Bookmark", "RemBook", "BookMarkSebelum", "BookMarkSesudah",
-        "ShowBook", "mnuSaveToFile", "mnuPrint", "mnuSimpanKeFile", "mnuHapalan", "mnuOption",
-        "mnuVirtualKeyboard", "mnuAboutTolvex"}) {
+  for (const char* name : {"Properties", "Bookmark", "RemBook", "BookMarkSebelum",
+                           "BookMarkSesudah", "ShowBook", "mnuSaveToFile", "mnuPrint",
+                           "mnuSimpanKeFile", "mnuHapalan", "mnuOption", "mnuAboutTolvex"}) {
     connect(Action(name), &QAction::triggered, this, &MainWindow::NotAvailableYet);
   }
   connect(Action("mnuFExit"), &QAction::triggered, this, &QWidget::close);
@@ -183,6 +183,7 @@ void MainWindow::BuildCentral() {
   panes_ = new ResultPanes(central);
   layout->addWidget(panes_, 1);
   setCentralWidget(central);
+  hover_ = new HoverWordTracker(panes_->fiil(), panes_->isim(), this);
   panes_->fiil()->setWhatsThis(QStringLiteral("Fi'il: kata kerja yang ditemukan."));
   panes_->isim()->setWhatsThis(
       QStringLiteral("Ghair Fi'il: kata benda dan huruf (isim atau haraf) yang ditemukan."));
@@ -228,8 +229,9 @@ void MainWindow::BuildTrayIcon() {
     return;  // a desktop without a tray: the program runs without the icon
   }
   tray_ = new QSystemTrayIcon(windowIcon(), this);
+  tray_->setObjectName(QStringLiteral("NotifyIcon1"));
   tray_->setToolTip(Q(kProgramTitle) + QLatin1Char('\n') + Q(kProgramTitle) + Q(kTrayLine));
-  connect(tray_, &QSystemTrayIcon::activated, this, [this] { BringToForeground(); });
+  // A left click does nothing; the right click opens the menu of the pop-up.
   tray_->show();
 }
 
@@ -549,14 +551,17 @@ void MainWindow::OnPaneMouseUp(Pane pane, Qt::MouseButton button, QPoint global_
     const QString s = selected.trimmed();
     const bool usable =
         !s.isEmpty() && !s.contains(QStringLiteral(" = ")) && !AdaHurufArab(s.toStdU16String());
-    const QString captions[] = {s, (selected + QLatin1Char('*')).trimmed(),
-                                (QLatin1Char('*') + selected).trimmed(),
-                                (QLatin1Char('*') + selected + QLatin1Char('*')).trimmed()};
+    // Without a usable selection, the word under the mouse (HoveredWord).
+    const QString word = usable ? selected : hover_->word();
+    const bool offered = usable || !word.isEmpty();
+    const QString captions[] = {word.trimmed(), (word + QLatin1Char('*')).trimmed(),
+                                (QLatin1Char('*') + word).trimmed(),
+                                (QLatin1Char('*') + word + QLatin1Char('*')).trimmed()};
     for (int i = 0; i < 4; ++i) {
       actions_.kosakata[i]->setText(captions[i]);
-      actions_.kosakata[i]->setVisible(usable);
+      actions_.kosakata[i]->setVisible(offered);
     }
-    actions_.kosakata[4]->setVisible(usable);
+    actions_.kosakata[4]->setVisible(offered);
     EnableDisableSalin();
     actions_.view_menu->popup(global_pos);
   }

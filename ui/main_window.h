@@ -22,6 +22,7 @@ class QTextEdit;
 
 namespace darvelo {
 
+class HoverWordTracker;
 class SearchBox;
 class ShellLauncher;
 
@@ -121,6 +122,7 @@ class MainWindow : public QMainWindow {
 
   SearchBox* cmb_cari_ = nullptr;
   ResultPanes* panes_ = nullptr;
+  HoverWordTracker* hover_ = nullptr;  // HoveredWord
   QLabel* sb_time_ = nullptr;
   QLabel* sb_date_ = nullptr;
   QLabel* sb_status_ = nullptr;
