@@ -17,6 +17,8 @@
 #include "settings/app_settings.h"
 #include "settings/qt_settings_store.h"
 #include "settings/user_data_folder.h"
+#include "ui/aux_windows.h"
+#include "ui/font_color_chooser.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -96,10 +98,14 @@ int main(int argc, char** argv) {
   LookupSession session(engine, NotFoundLogOf(home.write_dir));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   MainWindow window(session, settings, *shell, home);
+  auto* aux = new AuxWindows(window, settings, session, *shell, home, MakeDialogChooser());
 
   splash.Fade(false, fade);
   splash.close();
   window.show();
+  // The tip of the day, above the main window (shown after it, so that it
+  // is not covered).
+  aux->ShowTipAtStartup();
   instance->Listen([&window] { window.BringToForeground(); });
   // DARVELO_EXIT_AFTER_SHOW=1 ends the program once the window is shown
   // (for timing the start).
