@@ -34,6 +34,8 @@ TipWindow::TipWindow(AppSettings& settings, const std::filesystem::path& data_di
   BuildTipPanel();
   BuildButtons();
   BuildArabicTest();
+  // One width, collapsed or expanded: that of the Arabic test panel.
+  chk_load_tips_at_startup_->setMinimumWidth(frame1_->sizeHint().width());
 
   std::string error;
   loaded_ = tips_.LoadTips(data_dir, &error);
@@ -78,7 +80,7 @@ void TipWindow::BuildTipPanel() {
   lbl_tip_text_->setWordWrap(true);
   lbl_tip_text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // About 5175 by 795 twips; a long tip makes the panel taller.
-  lbl_tip_text_->setFixedWidth(360);
+  lbl_tip_text_->setMinimumWidth(360);
   lbl_tip_text_->setMinimumHeight(64);
   texts->addWidget(lbl_tip_text_);
   texts->addStretch(1);
@@ -133,6 +135,8 @@ void TipWindow::BuildArabicTest() {
   text1->setLayoutDirection(Qt::RightToLeft);
   text1->setReadOnly(true);
   text1->setCursorPosition(0);
+  // The whole line shows: a clipped test line would read as a failed test.
+  text1->setMinimumWidth(text1->fontMetrics().horizontalAdvance(text1->text()) + 24);
   frame->addWidget(text1);
   layout()->addWidget(frame1_);
 }
@@ -162,6 +166,7 @@ void TipWindow::OnMore() {
 void TipWindow::SetExpanded(bool expanded) {
   cmd_more_->setText(expanded ? kLess : kMore);
   frame1_->setVisible(expanded);
+  adjustSize();
 }
 
 bool TipWindow::expanded() const {
