@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
+#include "lookup/print_spelling.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/qt_settings_store.h"
 #include "settings/user_data_folder.h"
@@ -69,6 +72,9 @@ int main(int argc, char** argv) {
   }
 
   QtSettingsStore settings;
+  if (const std::optional<std::string> problem = settings.CheckUsable({"darvelo", "frmMain"})) {
+    std::cerr << "darvelo-lookup: settings will not be saved (" << *problem << ")\n";
+  }
   darvelo::Result<LoadOutcome> loaded = LoadDictionary(request, settings);
   if (!loaded.ok()) {
     return Fail(loaded.error().Text());
@@ -90,6 +96,10 @@ int main(int argc, char** argv) {
   const LookupEngine engine(store);
   LookupSession session(engine, NotFoundLogOf(home.write_dir));
   session.SetIgnoreHamzaShadda(!options.strict_hamza);
+  std::unique_ptr<CliAnalysis> analysis;
+  if (!options.no_analysis) {
+    analysis = std::make_unique<CliAnalysis>(engine);
+  }
   // Queries from the arguments, else one per line of standard input, read
   // as they come (so a terminal gets each answer at once).
   const bool from_stdin = options.queries.empty();
@@ -103,8 +113,16 @@ int main(int argc, char** argv) {
     // A lost log record is not worth failing a lookup for.
     const SessionLookup& lookup =
         session.Lookup(session.PrepareQuery(DecodeUtf8(query)), LookupOrigin::kCommandLine);
-    std::cout << (options.json ? FormatJson(lookup.query, lookup.result) + "\n"
-                               : FormatText(lookup.result, lookup.ignore_hamza_shadda));
+    std::optional<AnalysisOutcome> analysed;
+    if (analysis) {
+      LookupRequest request;
+      request.query = lookup.query;
+      request.ignore_hamza_shadda = lookup.ignore_hamza_shadda;
+      analysed = analysis->Analyse(request, lookup.result);
+    }
+    const AnalysisOutcome* extra = analysed ? &*analysed : nullptr;
+    std::cout << (options.json ? FormatJson(lookup.query, lookup.result, extra) + "\n"
+                               : FormatText(lookup.result, lookup.ignore_hamza_shadda, extra));
     if (interactive) {
       std::cout.flush();
     }

@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
   // The tip of the day, above the main window (shown after it, so that it
   // is not covered).
   aux->ShowTipAtStartup();
+  if (const std::optional<std::string> problem = store.CheckUsable({"darvelo", "frmMain"})) {
+    window.ShowNotice(QStringLiteral("Pengaturan tidak akan disimpan: ") +
+                      QString::fromStdString(*problem));
+  }
   instance->Listen([&window] { window.BringToForeground(); });
   // DARVELO_EXIT_AFTER_SHOW=1 ends the program once the window is shown
   // (for timing the start).

@@ -76,6 +76,9 @@ class MainWindow : public QMainWindow {
   // here at once, used by the next rendering and stored only by OK or Apply.
   const DisplaySettings& display_settings() const { return display_settings_; }
   void UseDisplaySettings(const DisplaySettings& display) { display_settings_ = display; }
+  // A notice in the status panel, where the user sees it (until the next
+  // lookup writes its counts there).
+  void ShowNotice(const QString& text);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
