@@ -19,6 +19,8 @@
 #include "settings/app_settings.h"
 #include "settings/qt_settings_store.h"
 #include "settings/user_data_folder.h"
+#include "ui/aux_windows.h"
+#include "ui/font_color_chooser.h"
 #include "ui/keyboard_command.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
@@ -106,10 +108,14 @@ int main(int argc, char** argv) {
   const std::unique_ptr<TrayIcon> tray = MakeQtTrayIcon(window.findChild<QSystemTrayIcon*>());
   new PopupController(window, *clipboard, *selection, *tray);  // the window owns both
   new KeyboardCommand(window, settings, *onboard);
+  auto* aux = new AuxWindows(window, settings, session, *shell, home, MakeDialogChooser());
 
   splash.Fade(false, fade);
   splash.close();
   window.show();
+  // The tip of the day, above the main window (shown after it, so that it
+  // is not covered).
+  aux->ShowTipAtStartup();
   if (const std::optional<std::string> problem = store.CheckUsable({"darvelo", "frmMain"})) {
     window.ShowNotice(QStringLiteral("Pengaturan tidak akan disimpan: ") +
                       QString::fromStdString(*problem));

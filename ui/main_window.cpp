@@ -129,9 +129,8 @@ void MainWindow::ConnectActions() {
   });
   connect(Action("Back"), &QAction::triggered, this, [this] { SetLatinInput(true); });
   connect(Action("Forward"), &QAction::triggered, this, [this] { SetLatinInput(false); });
-  for (const char* name : {"Properties", "Bookmark", "RemBook", "BookMarkSebelum",
-                           "BookMarkSesudah", "ShowBook", "mnuSaveToFile", "mnuPrint",
-                           "mnuSimpanKeFile", "mnuHapalan", "mnuOption", "mnuAboutTolvex"}) {
+  for (const char* name : {"Bookmark", "RemBook", "BookMarkSebelum", "BookMarkSesudah", "ShowBook",
+                           "mnuSaveToFile", "mnuPrint", "mnuSimpanKeFile", "mnuHapalan"}) {
     connect(Action(name), &QAction::triggered, this, &MainWindow::NotAvailableYet);
   }
   connect(Action("mnuFExit"), &QAction::triggered, this, &QWidget::close);

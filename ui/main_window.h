@@ -73,6 +73,10 @@ class MainWindow : public QMainWindow {
   SearchBox* search_box() const { return cmb_cari_; }
   ResultPanes* panes() const { return panes_; }
   QString StatusText() const;
+  // DisplaySettings in use; the options window puts a chosen font or colour
+  // here at once, used by the next rendering and stored only by OK or Apply.
+  const DisplaySettings& display_settings() const { return display_settings_; }
+  void UseDisplaySettings(const DisplaySettings& display) { display_settings_ = display; }
   // A notice in the status panel, where the user sees it (until the next
   // lookup writes its counts there).
   void ShowNotice(const QString& text);

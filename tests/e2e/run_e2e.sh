@@ -19,6 +19,9 @@ trap 'kill $app $first $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$work"/
 cp -r "$bin"/help "$work"/ 2>/dev/null || true
 export XDG_CONFIG_HOME=$work/config DARVELO_HOME=$work DARVELO_NO_FADE=1
+# No tip of the day: its window would take the keys typed below.
+mkdir -p "$XDG_CONFIG_HOME/Darvelo"
+printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' >"$XDG_CONFIG_HOME/Darvelo/darvelo.ini"
 
 # Xvfb picks a free display itself and writes its number.
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &

@@ -479,7 +479,7 @@ class MainWindowTest : public QObject {
   // A command of a later version says so where the user looks.
   void UnbuiltCommandSaysSoInTheStatusPanel() {
     auto w = Open();
-    auto* unbuilt = w->window->findChild<QAction*>(QStringLiteral("mnuOption"));
+    auto* unbuilt = w->window->findChild<QAction*>(QStringLiteral("mnuHapalan"));
     unbuilt->trigger();
     QCOMPARE(w->window->StatusText(), QStringLiteral("Fitur ini belum tersedia pada versi ini."));
   }
