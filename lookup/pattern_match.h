@@ -15,7 +15,8 @@ namespace darvelo {
 // A malformed pattern (a "[" without its "]", a descending range such as
 // [z-a]) matches nothing. Every token but a star takes exactly one
 // character, so the pieces between stars can each be placed at their
-// earliest fit: matching never backtracks.
+// earliest fit: matching never backtracks. A list is a set of sorted,
+// separate ranges, searched by halving, however long it was written.
 class Pattern {
  public:
   explicit Pattern(std::u16string_view pattern);
@@ -41,6 +42,9 @@ class Pattern {
     std::size_t size() const { return end - begin; }
   };
 
+  // Sorts the ranges of the list that starts at `first` (the last list of
+  // ranges_) and merges those that overlap or touch; returns their count.
+  std::size_t MergeRanges(std::size_t first);
   void BuildSegments();
   bool MatchesOne(const Token& token, char32_t c) const;
   template <typename Char>

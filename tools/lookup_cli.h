@@ -29,10 +29,17 @@ Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args);
 
 std::string HelpText();
 
+// The longest query line darvelo-lookup reads from standard input.
+constexpr std::size_t kMaxQueryLineBytes = std::size_t{1} << 20;
+
+enum class QueryLine { kQuery, kTooLong, kEnd };
+
 // The next query of standard input: the text up to the next LF, without a
-// CR before it; a last line without LF counts when it is not empty. False at
-// the end of the input.
-bool NextQuery(std::istream& in, std::string& query);
+// CR before it; a last line without LF counts when it is not empty. kEnd at
+// the end of the input. A line longer than `limit` bytes (its CR not
+// counted) gives kTooLong and an empty `query`: the rest of it is read and
+// dropped as it comes, never held.
+QueryLine NextQuery(std::istream& in, std::string& query, std::size_t limit = kMaxQueryLineBytes);
 
 // One lookup as one line of JSON (UTF-8, keys in a fixed order, no newline).
 std::string FormatJson(std::u16string_view query, const LookupResult& result);
