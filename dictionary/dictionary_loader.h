@@ -44,12 +44,15 @@ struct LoadOutcome {
   bool index_built = false;
   // Why a cache that was there could not be used.
   std::optional<LoadError> cache_error;
+  // Why the index built on this start could not be written to the cache:
+  // the store is whole all the same, and the next start builds it again.
+  std::optional<LoadError> cache_write_error;
 };
 
 // The whole loading of the program folder: the index cache check, the side
 // files, the dictionary text and tambahan.txt, the KeyIndex (from inex.txt,
 // or built and written to it whole) and the LetterIndex with Index.txt.
-// A required file missing or malformed, a capacity exceeded, or a folder
+// A required file missing or malformed, a capacity exceeded, or Index.txt
 // that cannot be written: a LoadError naming the file and line.
 Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& settings);
 

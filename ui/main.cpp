@@ -1,5 +1,6 @@
 // darvelo: the desktop dictionary.
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +20,8 @@
 
 int main(int argc, char** argv) {
   using namespace darvelo;
+  // A file-size limit makes a write fail with EFBIG instead of killing us.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("darvelo"));
   QApplication::setApplicationDisplayName(QString::fromStdU16String(kProgramTitle));
