@@ -67,6 +67,9 @@ Pattern::Pattern(std::u16string_view pattern) {
         return;
       }
       token.range_count = MergeRanges(token.first_range);
+      if (token.range_count >= kBitmapRanges && bitmaps_.size() < kMaxBitmapWords) {
+        token.bitmap = BuildBitmap(token.first_range, token.range_count);
+      }
       // Deliberate: "[]" stands for no character at all.
       if (token.range_count > 0 || token.negated) {
         tokens_.push_back(token);
@@ -98,6 +101,18 @@ std::size_t Pattern::MergeRanges(std::size_t first) {
   return out - first;
 }
 
+std::size_t Pattern::BuildBitmap(std::size_t first, std::size_t count) {
+  constexpr std::size_t kWords = 0x10000 / 64;
+  const std::size_t at = bitmaps_.size();
+  bitmaps_.resize(at + kWords, 0);
+  for (std::size_t r = first; r < first + count; ++r) {
+    for (char32_t c = ranges_[r].low; c <= ranges_[r].high && c < 0x10000; ++c) {
+      bitmaps_[at + c / 64] |= std::uint64_t{1} << (c % 64);
+    }
+  }
+  return at;
+}
+
 void Pattern::BuildSegments() {
   std::size_t begin = 0;
   for (std::size_t k = 0; k <= tokens_.size(); ++k) {
@@ -125,6 +140,10 @@ bool Pattern::MatchesOne(const Token& token, char32_t c) const {
     case Kind::kDigit:
       return c >= U'0' && c <= U'9';
     case Kind::kList: {
+      if (token.bitmap != kNoBitmap && c < 0x10000) {
+        const bool in = (bitmaps_[token.bitmap + c / 64] >> (c % 64)) & 1;
+        return in != token.negated;
+      }
       // The list's ranges are sorted and apart: the last one starting at or
       // below `c` is the only one that can hold it.
       const auto begin = ranges_.begin() + static_cast<std::ptrdiff_t>(token.first_range);

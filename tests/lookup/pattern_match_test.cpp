@@ -135,6 +135,36 @@ TEST(PatternTest, ListsAgreeWithAScanOfTheWrittenList) {
   }
 }
 
+// Long lists (a pasted page of letters) are kept as a bitmap: the same
+// characters as the list read item by item, astral ones included.
+TEST(PatternTest, LongListsAgreeWithAScanOfTheWrittenList) {
+  std::mt19937 rng(31);
+  for (int trial = 0; trial < 30; ++trial) {
+    std::u16string list = trial % 2 ? u"!" : u"";
+    for (int k = 0; k < 600 + trial * 20; ++k) {
+      const char16_t low = static_cast<char16_t>(0x21 + rng() % 0x3000);
+      list.push_back(low == u']' || low == u'-' ? u'x' : low);
+      if (rng() % 4 == 0) {
+        const char16_t high = static_cast<char16_t>(list.back() + rng() % 40);
+        list += u"-";
+        list.push_back(high == u']' ? u'^' : high);
+      }
+    }
+    list += u"😀";
+    const Pattern pattern(u"[" + list + u"]");
+    for (int k = 0; k < 3000; ++k) {
+      const char16_t c = static_cast<char16_t>(0x20 + rng() % 0x3100);
+      if (c >= 0xD800 && c <= 0xDFFF) {
+        continue;
+      }
+      const std::optional<bool> expected = ScanList(c, list);
+      ASSERT_EQ(pattern.Matches(std::u16string(1, c)), expected.value_or(false))
+          << trial << " " << static_cast<int>(c);
+    }
+    EXPECT_EQ(pattern.Matches(u"😀"), trial % 2 == 0);
+  }
+}
+
 TEST(PatternTest, ManyStarsDoNotBacktrackExponentially) {
   // Correctness of the pathological case; its speed is measured in bench/.
   const std::u16string text(139, u'a');
