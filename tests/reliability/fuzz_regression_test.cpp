@@ -61,6 +61,14 @@ constexpr FuzzRegressionCase kCases[] = {
     {"LookupOnlyStripStrings", FuzzLookup, "\000\330\214\330\214."sv},
     {"LookupStrictHamzaPatternQuery", FuzzLookup, "\001[\331\203"sv},
     {"LookupLoneSurrogate", FuzzLookup, "\020\000\330"sv},
+    {"SettingsEmptyValues", FuzzSettingsValues, "\000\000\000\000\000\000\000\000"sv},
+    {"SettingsHexColourAndPaddedFont", FuzzSettingsValues,
+     "\006&HFF\000  Arial  \000\000\000\000\000\000\000\000\000\000-1e9\0000x10"sv},
+    {"SettingsOutOfRange", FuzzSettingsValues,
+     "\004200\000-5\000\001\002\000nan\000inf\000"
+     "1e39\000-0\000"
+     "2147483648"sv},
+    {"SettingsUtf16LoneSurrogate", FuzzSettingsValues, "\011\000\330 \000"sv},
 };
 
 class FuzzRegressionTest : public ::testing::TestWithParam<FuzzRegressionCase> {};
