@@ -332,8 +332,13 @@ void MainWindow::Terjemahkan() {
   }
   const LookupResult result = engine_.Terjemahkan(request);
   if (result.not_found) {
-    // A lost log record costs nothing but that record.
-    (void)AppendNotFoundLog(home_, result.log_record ? LogRecordBytes(*result.log_record) : "");
+    // A lost log record costs nothing but that record; why is said once.
+    const Result<Done> logged =
+        AppendNotFoundLog(home_, result.log_record ? LogRecordBytes(*result.log_record) : "");
+    if (!logged.ok() && !log_failure_shown_) {
+      log_failure_shown_ = true;
+      statusBar()->showMessage(QString::fromStdString(logged.error().Text()), 10000);
+    }
   }
   state_.merged_view = result.merged_view;
   if (result.total > 0) {

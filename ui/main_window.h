@@ -108,6 +108,7 @@ class MainWindow : public QMainWindow {
   AppSettings& settings_;
   ShellLauncher& shell_;
   std::filesystem::path home_;
+  bool log_failure_shown_ = false;  // the not-found log's failure is said once
   DisplaySettings display_settings_;
   WindowState state_;
   SearchHistory history_;

@@ -54,6 +54,7 @@ class LocalSocketInstance : public SingleInstance {
   }
 
   bool ActivateRunning() override {
+    attempted_ = true;
     const std::optional<std::filesystem::path> folder =
         options_.folder.empty() ? PrivateRuntimeFolder() : std::optional(options_.folder);
     if (!folder) {
@@ -77,6 +78,12 @@ class LocalSocketInstance : public SingleInstance {
   }
 
   void Listen(std::function<void()> activate) override {
+    if (!attempted_) {
+      // Listening without asking first: take the lock now, if it is free.
+      if (ActivateRunning()) {
+        return;  // Deliberate: another instance was there and was asked forward
+      }
+    }
     activate_ = std::move(activate);
     if (pending_) {
       pending_ = false;
@@ -148,6 +155,7 @@ class LocalSocketInstance : public SingleInstance {
   QLocalServer server_;
   std::function<void()> activate_;
   bool pending_ = false;
+  bool attempted_ = false;
 };
 
 }  // namespace
@@ -164,7 +172,7 @@ std::optional<std::filesystem::path> PrivateRuntimeFolder() {
   if (ec) {
     return std::nullopt;
   }
-  const std::filesystem::path own = temp / ("darvelo-" + std::to_string(uid));
+  const std::filesystem::path own = temp / ("darvelo-runtime-" + std::to_string(uid));
   ::mkdir(own.c_str(), 0700);  // an existing one is judged like a new one
   if (IsPrivateFolder(own, uid)) {
     return own;

@@ -25,7 +25,7 @@ struct LocalSocketOptions {
 };
 
 // A folder only this user can enter: $XDG_RUNTIME_DIR when it is a
-// directory owned by us with no access for others, else "darvelo-<uid>"
+// directory owned by us with no access for others, else "darvelo-runtime-<uid>"
 // under the temporary folder, created with mode 0700 (an existing one must
 // be a directory, not a link, owned by us, mode 0700). Nullopt when neither
 // is fit: then there is no single instance, and the program starts as if

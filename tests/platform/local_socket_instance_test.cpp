@@ -118,8 +118,8 @@ class LocalSocketInstanceTest : public QObject {
     const QByteArray old_xdg = qgetenv("XDG_RUNTIME_DIR");
     const QByteArray old_tmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", tmp.path().toUtf8());
-    const std::filesystem::path own =
-        std::filesystem::path(tmp.path().toStdString()) / ("darvelo-" + std::to_string(::getuid()));
+    const std::filesystem::path own = std::filesystem::path(tmp.path().toStdString()) /
+                                      ("darvelo-runtime-" + std::to_string(::getuid()));
 
     qputenv("XDG_RUNTIME_DIR", dir_.path().toUtf8());
     QCOMPARE(PrivateRuntimeFolder().value_or("none").string(), dir_.path().toStdString());
