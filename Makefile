@@ -16,11 +16,11 @@ PACKAGES := cmake g++ ninja-build make pkg-config \
   fonts-hosny-amiri fonts-dejavu-core \
   hunspell hunspell-ar \
   xvfb xauth xdotool xclip imagemagick x11-utils \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test sanitize bench fuzz clean
+.PHONY: all deps configure build run test sanitize bench fuzz clean check-style
 
 all: build
 
@@ -34,20 +34,37 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+# Configures when the build folder is new or CMAKE_FLAGS differ from the
+# flags it was configured with.
+configure: deps
+	@if [ ! -f $(BUILD)/build.ninja ] || [ "$$(cat $(BUILD)/.cmake-flags 2>/dev/null)" != "$(CMAKE_FLAGS)" ]; then \
+	  cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) && echo "$(CMAKE_FLAGS)" > $(BUILD)/.cmake-flags; \
+	fi
 
-build: deps $(BUILD)/build.ninja
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The program folder is the folder of the executables; darvelo-lookup
-# builds its index cache first, so the window opens on the dictionary.
-run: build
+# Builds only the programs and their side files, not the tests. The program
+# folder is the folder of the executables; darvelo-lookup builds its index
+# cache first, so the window opens on the dictionary.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target darvelo darvelo-lookup darvelo_side_files darvelo_help
 	$(BUILD)/bin/darvelo-lookup --stats
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "The dictionary window needs a graphical session (no DISPLAY is set). Try it without one: $(BUILD)/bin/darvelo-lookup كتاب, or run the window under xvfb-run."; \
+	  exit 1; \
+	fi
 	$(BUILD)/bin/darvelo
 
 test: build
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
+
+# The house rules CI checks: clang-format, and no Qt in the engine.
+check-style:
+	@bad=$$(for f in $$(git ls-files '*.cpp' '*.h'); do clang-format --dry-run --Werror "$$f" >/dev/null 2>&1 || echo "$$f"; done); \
+	if [ -n "$$bad" ]; then echo "Not formatted (run clang-format -i):"; echo "$$bad"; exit 1; fi
+	@qt=$$(grep -rlE '#include <Q' dictionary resources lookup platform/*.h || true); \
+	if [ -n "$$qt" ]; then echo "Qt included in the engine:"; echo "$$qt"; exit 1; fi
 
 sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDARVELO_SANITIZE=ON \
@@ -57,7 +74,7 @@ sanitize: deps
 	  ctest -j $(JOBS) --output-on-failure
 
 bench: build
-	$(BUILD)/bin/darvelo_bench
+	$(BUILD)/bench-bin/darvelo_bench
 
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS.
 fuzz: deps

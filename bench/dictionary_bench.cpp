@@ -2,13 +2,12 @@
 // inex.txt, LetterIndex), building the index cache, and the grouping walk
 // done literally (28 x 110,001) against the one-pass grouping.
 
-#include <unistd.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "bench/synthetic_dictionary.h"
 #include "dictionary/key_index.h"
@@ -67,8 +66,9 @@ BENCHMARK(BM_CacheBuild)->Unit(benchmark::kMillisecond);
 // The keys in entry order, as the cache build sees them.
 std::vector<IndexEntry> KeysInEntryOrder(const DictionaryStore& store) {
   std::vector<IndexEntry> keys(store.key_index().begin(), store.key_index().end() - 1);
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const IndexEntry& a, const IndexEntry& b) { return a.entry_no < b.entry_no; });
+  std::stable_sort(keys.begin(), keys.end(), [](const IndexEntry& a, const IndexEntry& b) {
+    return a.entry_no < b.entry_no;
+  });
   return keys;
 }
 

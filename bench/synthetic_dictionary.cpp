@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::u16string_view kLetters = u"ابتثجحخدذرزسشصضطظعغفقكلمنهوي";
 constexpr std::u16string_view kMarks = u"\u064E\u064F\u0650\u0652\u0651";
-const char* const kWords[] = {"rumah", "pergi", "menulis", "buku", "besar", "kecil", "air",
-                              "orang", "datang", "makan", "jalan", "kota", "hati", "ilmu",
-                              "baik", "laki-laki", "perempuan", "ke", "dari", "sakit"};
+const char* const kWords[] = {"rumah", "pergi",     "menulis",   "buku",  "besar", "kecil", "air",
+                              "orang", "datang",    "makan",     "jalan", "kota",  "hati",  "ilmu",
+                              "baik",  "laki-laki", "perempuan", "ke",    "dari",  "sakit"};
 
 std::u16string Ascii(const char* s) {
   return std::u16string(s, s + std::char_traits<char>::length(s));

@@ -9,8 +9,8 @@ namespace darvelo {
 // 105,246 keys (1 to 8 a row), meanings up to 139 and entry texts up to 89
 // characters, the ALEF group about 17,000 keys. Deterministic.
 struct SyntheticDictionary {
-  std::string text;   // Windows-1256 rows, CR LF, three NULs
-  std::string abjad;  // the 28 letters
+  std::string text;                         // Windows-1256 rows, CR LF, three NULs
+  std::string abjad;                        // the 28 letters
   std::vector<std::u16string> sample_keys;  // keys that exist, for lookups
 };
 

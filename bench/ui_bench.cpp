@@ -38,13 +38,14 @@ void BM_EnterToPanesPainted(benchmark::State& state) {
   AppSettings settings(settings_store, "darvelo");
   FakeShellLauncher shell;
   QTemporaryDir home;
-  MainWindow window(engine, settings, shell, home.path().toStdString());
+  LookupSession session(engine, nullptr);
+  MainWindow window(session, settings, shell, home.path().toStdString());
   window.resize(900, 700);
   window.show();
   QApplication::processEvents();
   for (auto _ : state) {
     window.search_box()->SetText(probe.query);
-    window.Terjemahkan();
+    window.Terjemahkan(LookupOrigin::kTyped);
     window.panes()->fiil()->viewport()->repaint();
     window.panes()->isim()->viewport()->repaint();
   }
@@ -74,13 +75,14 @@ void BM_PastedLongPattern(benchmark::State& state) {
   AppSettings settings(settings_store, "darvelo");
   FakeShellLauncher shell;
   QTemporaryDir home;
-  MainWindow window(engine, settings, shell, home.path().toStdString());
+  LookupSession session(engine, nullptr);
+  MainWindow window(session, settings, shell, home.path().toStdString());
   window.resize(900, 700);
   window.show();
   QApplication::processEvents();
   for (auto _ : state) {
     window.search_box()->SetText(pattern);
-    window.Terjemahkan();
+    window.Terjemahkan(LookupOrigin::kTyped);
     window.panes()->fiil()->viewport()->repaint();
   }
 }

@@ -56,6 +56,17 @@ Result<Done> AppendNotFoundLog(const std::filesystem::path& home, std::string_vi
   return AppendToFile(path, record);
 }
 
+std::function<std::optional<std::string>(std::string_view record)> NotFoundLogOf(
+    std::filesystem::path home) {
+  return [home = std::move(home)](std::string_view record) -> std::optional<std::string> {
+    const Result<Done> written = AppendNotFoundLog(home, record);
+    if (written.ok()) {
+      return std::nullopt;
+    }
+    return written.error().Text();
+  };
+}
+
 Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& settings) {
   StoreSources sources;
   sources.dictionary_text = request.dictionary_text;

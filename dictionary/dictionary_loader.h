@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ std::filesystem::path ProgramFolder(const std::filesystem::path& executable_fold
 // only creates the file) to the not-found log of `home`, found without
 // regard to case, in a single write.
 Result<Done> AppendNotFoundLog(const std::filesystem::path& home, std::string_view record);
+
+// A writer of the not-found log of `home` for the lookup session: appends
+// the record and gives the error's text when it could not.
+std::function<std::optional<std::string>(std::string_view record)> NotFoundLogOf(
+    std::filesystem::path home);
 
 struct LoadRequest {
   std::filesystem::path home;        // the program folder

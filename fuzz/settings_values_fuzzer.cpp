@@ -7,102 +7,45 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "dictionary/memory_settings_store.h"
 #include "dictionary/utf8.h"
 #include "fuzz/fuzz_targets.h"
 #include "settings/app_settings.h"
+#include "settings/setting.h"
 
 namespace darvelo {
 namespace {
 
 constexpr char kProgram[] = "darvelo";
 
-struct KeyAddress {
-  const char* application;  // nullptr: the program name
-  const char* section;
-  const char* key;
-};
-
-// Every key the settings read.
-constexpr KeyAddress kKeys[] = {
-    {nullptr, "Options", "Show Tips at Startup"},
-    {nullptr, "Toolbar", "Gabung"},
-    {nullptr, "HurufArab", "UkuranHurufArab"},
-    {nullptr, "HurufArab", "WarnaHurufArab"},
-    {nullptr, "HurufArab", "JenisHurufArab"},
-    {nullptr, "HurufLatin", "UkuranHurufLatin"},
-    {nullptr, "HurufLatin", "WarnaHurufLatin"},
-    {nullptr, "HurufLatin", "JenisHurufLatin"},
-    {nullptr, "Latar", "WarnaLatar"},
-    {nullptr, "keyboard", "keyboard"},
-    {nullptr, "frmBookmarkLeft", "Left"},
-    {nullptr, "frmBookmarkTop", "Top"},
-    {"frmMain", "Splitter", "Splitter"},
-    {"frmMain", "Width", "Width"},
-    {"frmMain", "Height", "Height"},
-    {"frmMain", "Top", "Top"},
-    {"frmMain", "Left", "Left"},
-    {"frmMain", "Size", "Size"},
-    {"frmMain", "sizemufrodat", "sizemufrodat"},
-};
-
-// Everything the typed settings read, as one comparable record.
-struct Read {
-  DisplaySettings display;
-  bool tips, gabung, system_keyboard;
-  std::optional<float> bookmark_left, bookmark_top, splitter, width, height, top, left;
-  std::optional<std::int32_t> size, size_mufrodat;
-
-  friend bool operator==(const Read& a, const Read& b) {
-    return a.display == b.display && a.tips == b.tips && a.gabung == b.gabung &&
-           a.system_keyboard == b.system_keyboard && a.bookmark_left == b.bookmark_left &&
-           a.bookmark_top == b.bookmark_top && a.splitter == b.splitter && a.width == b.width &&
-           a.height == b.height && a.top == b.top && a.left == b.left && a.size == b.size &&
-           a.size_mufrodat == b.size_mufrodat;
-  }
-};
-
-Read ReadAll(const AppSettings& s) {
-  return Read{s.ReadDisplaySettings(),
-              s.ShowTipsAtStartup(),
-              s.Gabung(),
-              s.UseSystemKeyboard(),
-              s.BookmarkLeft(),
-              s.BookmarkTop(),
-              s.Splitter(),
-              s.Width(),
-              s.Height(),
-              s.Top(),
-              s.Left(),
-              s.Size(),
-              s.SizeMufrodat()};
-}
-
-void SaveAll(AppSettings& s, const Read& r) {
-  s.SaveDisplaySettings(r.display);
-  s.SaveShowTipsAtStartup(r.tips);
-  s.SaveGabung(r.gabung);
-  s.SaveUseSystemKeyboard(r.system_keyboard);
-  const auto save = [](const std::optional<float>& v, auto saver) {
-    if (v) {
-      saver(*v);
-    }
-  };
-  save(r.bookmark_left, [&](float v) { s.SaveBookmarkLeft(v); });
-  save(r.bookmark_top, [&](float v) { s.SaveBookmarkTop(v); });
-  save(r.splitter, [&](float v) { s.SaveSplitter(v); });
-  save(r.width, [&](float v) { s.SaveWidth(v); });
-  save(r.height, [&](float v) { s.SaveHeight(v); });
-  save(r.top, [&](float v) { s.SaveTop(v); });
-  save(r.left, [&](float v) { s.SaveLeft(v); });
-  if (r.size) {
-    s.SaveSize(*r.size);
-  }
-  if (r.size_mufrodat) {
-    s.SaveSizeMufrodat(*r.size_mufrodat);
-  }
+// Calls `f` with every setting of the table, typed.
+template <typename F>
+std::size_t ForEachSetting(F&& f) {
+  using namespace setting_keys;
+  f(kShowTipsAtStartup);
+  f(kGabung);
+  f(kUkuranHurufArab);
+  f(kWarnaHurufArab);
+  f(kJenisHurufArab);
+  f(kUkuranHurufLatin);
+  f(kWarnaHurufLatin);
+  f(kJenisHurufLatin);
+  f(kWarnaLatar);
+  f(kUseSystemKeyboard);
+  f(kBookmarkLeft);
+  f(kBookmarkTop);
+  f(kSplitter);
+  f(kWidth);
+  f(kHeight);
+  f(kTop);
+  f(kLeft);
+  f(kSize);
+  f(kSizeMufrodat);
+  f(kShowReadings);
+  return 20;  // Deliberate: must equal the table's size (checked below)
 }
 
 bool FontNameOk(const std::u16string& name) {
@@ -118,27 +61,85 @@ bool FontNameOk(const std::u16string& name) {
   return true;
 }
 
-bool TwipsOk(const std::optional<float>& v, float low, bool above_low) {
-  return !v || (std::isfinite(*v) && *v <= kMaxTwips && (above_low ? *v > low : *v >= low));
+// The limits of each kind, as the table promises them.
+bool WithinLimits(SettingKind kind, bool) {
+  return kind == SettingKind::kFlag || kind == SettingKind::kTrueFalse;
+}
+bool WithinLimits(SettingKind kind, std::int16_t points) {
+  return kind == SettingKind::kFontSize && points >= kMinFontSize && points <= kMaxFontSize;
+}
+bool WithinLimits(SettingKind kind, std::int32_t colour) {
+  return kind == SettingKind::kColor && colour >= 0 && colour <= kMaxPackedColor;
+}
+bool WithinLimits(SettingKind kind, const std::u16string& name) {
+  return kind == SettingKind::kFontName && FontNameOk(name);
+}
+bool WithinLimits(SettingKind kind, const Twips& twips) {
+  if (!twips) {
+    return true;
+  }
+  const float v = *twips;
+  switch (kind) {
+    case SettingKind::kPosition:
+      return std::isfinite(v) && v >= -kMaxTwips && v <= kMaxTwips;
+    case SettingKind::kExtent:
+      return std::isfinite(v) && v > 0 && v <= kMaxTwips;
+    case SettingKind::kSplitter:
+      return std::isfinite(v) && v >= 0 && v <= kMaxTwips;
+    default:
+      return false;
+  }
+}
+bool WithinLimits(SettingKind kind, const ByteLength& bytes) {
+  return kind == SettingKind::kByteLength && (!bytes || *bytes >= 0);
 }
 
-bool WithinLimits(const Read& r) {
-  const DisplaySettings& d = r.display;
-  const auto size_ok = [](int points) { return points >= kMinFontSize && points <= kMaxFontSize; };
-  const auto colour_ok = [](std::int32_t c) { return c >= 0 && c <= kMaxPackedColor; };
-  return size_ok(d.ukuran_huruf_arab) && size_ok(d.ukuran_huruf_latin) &&
-         colour_ok(d.warna_huruf_arab) && colour_ok(d.warna_huruf_latin) &&
-         colour_ok(d.warna_latar) && FontNameOk(d.jenis_huruf_arab) &&
-         FontNameOk(d.jenis_huruf_latin) && TwipsOk(r.bookmark_left, -kMaxTwips, false) &&
-         TwipsOk(r.bookmark_top, -kMaxTwips, false) && TwipsOk(r.top, -kMaxTwips, false) &&
-         TwipsOk(r.left, -kMaxTwips, false) && TwipsOk(r.splitter, 0, false) &&
-         TwipsOk(r.width, 0, true) && TwipsOk(r.height, 0, true) && (!r.size || *r.size >= 0) &&
-         (!r.size_mufrodat || *r.size_mufrodat >= 0);
+template <typename T, typename V>
+void SetValue(AppSettings& settings, const Setting<T>& setting, const V& value) {
+  if constexpr (std::is_same_v<V, Twips> || std::is_same_v<V, ByteLength>) {
+    if (value) {
+      settings.Set(setting, *value);
+    }
+  } else {
+    settings.Set(setting, value);
+  }
+}
+
+// What was read, written back and read again is the same value: in a
+// fresh store, and over the fuzzed text itself.
+bool RoundTrips(const AppSettings& read, MemorySettingsStore& fuzzed) {
+  bool ok = true;
+  MemorySettingsStore fresh;
+  AppSettings fresh_settings(fresh, kProgram);
+  AppSettings over(fuzzed, kProgram);
+  ForEachSetting([&](const auto& setting) {
+    const auto value = read.Get(setting);
+    ok = ok && WithinLimits(setting.kind, value);
+    for (AppSettings* writer : {&fresh_settings, &over}) {
+      SetValue(*writer, setting, value);
+      ok = ok && writer->Get(setting) == value;
+    }
+  });
+  return ok;
+}
+
+bool DisplayAgrees(const AppSettings& s) {
+  using namespace setting_keys;
+  const DisplaySettings d = s.ReadDisplaySettings();
+  return d.ukuran_huruf_arab == s.Get(kUkuranHurufArab) &&
+         d.warna_huruf_arab == s.Get(kWarnaHurufArab) && d.warna_latar == s.Get(kWarnaLatar) &&
+         d.ukuran_huruf_latin == s.Get(kUkuranHurufLatin) &&
+         d.warna_huruf_latin == s.Get(kWarnaHurufLatin) &&
+         d.jenis_huruf_arab == s.Get(kJenisHurufArab) &&
+         d.jenis_huruf_latin == s.Get(kJenisHurufLatin);
 }
 
 }  // namespace
 
 bool FuzzSettingsValues(std::string_view input) {
+  if (ForEachSetting([](const auto&) {}) != std::size(kAllSettings)) {
+    return false;  // a key was added to the table but not here
+  }
   if (input.empty()) {
     return true;
   }
@@ -163,27 +164,14 @@ bool FuzzSettingsValues(std::string_view input) {
     } else {
       value = DecodeUtf8(bytes);
     }
-    const KeyAddress& a = kKeys[k % std::size(kKeys)];
-    store.Save(a.application ? a.application : kProgram, a.section, a.key, value);
+    const SettingKey& key = kAllSettings[k % std::size(kAllSettings)];
+    store.Save(key.application.empty() ? kProgram : key.application, key.section, key.key, value);
     start = end + 1;
   }
 
-  const AppSettings settings(store, kProgram);
-  const Read first = ReadAll(settings);
-  if (!WithinLimits(first)) {
-    return false;
-  }
-  // What was read, saved and read again, in a fresh store and over the
-  // fuzzed one: the same values.
-  for (MemorySettingsStore* target : {static_cast<MemorySettingsStore*>(nullptr), &store}) {
-    MemorySettingsStore fresh;
-    AppSettings writer(target ? *target : fresh, kProgram);
-    SaveAll(writer, first);
-    if (!(ReadAll(writer) == first)) {
-      return false;
-    }
-  }
-  return true;
+  MemorySettingsStore copy = store;
+  const AppSettings settings(copy, kProgram);
+  return DisplayAgrees(settings) && RoundTrips(settings, store);
 }
 
 }  // namespace darvelo

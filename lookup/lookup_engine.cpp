@@ -182,16 +182,6 @@ LookupResult LookupEngine::Terjemahkan(const LookupRequest& request) const {
     result.view = View::kBoth;
   }
 
-  if (result.limited) {
-    result.limit_message =
-        request.ignore_hamza_shadda
-            ? LookupMessage{u"Pembatasan Pencarian",
-                            u"Pencarian dibatasi sampai 500 kosakata, silahkan ulangi dengan "
-                            u"keyword yang lebih relevan"}
-            : LookupMessage{u"Maaf belum sempurna",
-                            u"Pencarian dengan mode Indonesia - Arab belum kami sempurnakan, "
-                            u"Insya Allah pada versi-versi yang selanjutnya"};
-  }
   return result;
 }
 

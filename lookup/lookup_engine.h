@@ -28,12 +28,6 @@ struct LookupRequest {
   bool ignore_hamza_shadda = true;  // IgnoreHamzaShadda
 };
 
-// A message box the caller shows after the lookup.
-struct LookupMessage {
-  std::u16string title;
-  std::u16string text;
-};
-
 // What one lookup produces. Plain data: the caller renders the lines, shows
 // the status text, chooses the view and appends the log record.
 struct LookupResult {
@@ -49,8 +43,9 @@ struct LookupResult {
   std::u16string status_text;
   View view = View::kBoth;
   bool merged_view = false;  // MergedView after the lookup
-  bool limited = false;      // the Indonesian search stopped at its limit
-  std::optional<LookupMessage> limit_message;
+  // The Indonesian search stopped at its limit; the window says so (its
+  // text depends on IgnoreHamzaShadda).
+  bool limited = false;
   // Not found: the log file is opened for appending (and so created); the
   // record is the word, written only when it has fewer than 10 characters.
   bool not_found = false;

@@ -1,12 +1,13 @@
 // Build-time converter of the UTF-8 sources in resources/ into the
 // Windows-1256 files the program reads:
 //
-//   resource_compiler dictionary OUT.bin OUT.cpp LEXICON.tsv...
+//   resource_compiler dictionary OUT.bin OUT.cpp [--abjad ABJAD.txt] LEXICON.tsv...
 //   resource_compiler pairs SOURCE.tsv OUT.txt     (syad.txt)
 //   resource_compiler lines SOURCE.txt OUT.txt     (Dict.txt, Abjad.txt)
 //
-// Any row that cannot be encoded or breaks the record rules stops the build
-// with "file:line: message".
+// Any row that cannot be encoded or breaks the row rules of the lexicon
+// (resources/lexicon_source.h, the rules darvelo-lexicon-check applies too)
+// stops the build with "file:line: message".
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "dictionary/file_io.h"
 #include "dictionary/record_format.h"
 #include "dictionary/utf8.h"
+#include "resources/lexicon_source.h"
 
 namespace darvelo {
 namespace {
@@ -46,21 +48,11 @@ class Failure {
 bool ReadSource(const std::string& path, std::vector<SourceLine>& lines) {
   Result<std::string> bytes = ReadFileBytes(path);
   if (!bytes.ok()) {
-    std::cerr << path << ": " << bytes.error().message << "\n";
+    std::cerr << bytes.error().Text() << "\n";
     return false;
   }
-  std::istringstream in(bytes.value());
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    if (line.empty() || line[0] == '#') {
-      continue;
-    }
-    lines.push_back(SourceLine{DecodeUtf8(line), number});
+  for (auto& [number, text] : SourceLines(bytes.value())) {
+    lines.push_back(SourceLine{std::move(text), number});
   }
   return true;
 }
@@ -80,19 +72,11 @@ std::vector<std::u16string> SplitTabs(const std::u16string& text) {
 // The rules a text field must keep to be written quoted and read back whole.
 bool CheckTextField(const std::u16string& value, const std::string& what, const std::string& file,
                     int line, Failure& failure) {
-  if (value.find(u'"') != std::u16string::npos) {
-    failure.Report(file, line, what + " holds a double quote");
-    return false;
+  const std::vector<std::string> problems = TextFieldProblems(value, what);
+  for (const std::string& problem : problems) {
+    failure.Report(file, line, problem);
   }
-  if (std::any_of(value.begin(), value.end(), [](char16_t c) { return c < 0x20; })) {
-    failure.Report(file, line, what + " holds a control character");
-    return false;
-  }
-  if (!IsCp1256Encodable(value)) {
-    failure.Report(file, line, what + " holds a character that Windows-1256 lacks");
-    return false;
-  }
-  return true;
+  return problems.empty();
 }
 
 bool IsHex(const std::u16string& digits) {
@@ -160,56 +144,56 @@ std::string CppSource(const std::string& bytes) {
 }
 
 int CompileDictionary(const std::string& bin, const std::string& cpp,
-                      std::vector<std::string> sources) {
-  std::sort(sources.begin(), sources.end());
-  Failure failure;
-  std::u16string text;
-  int rows = 0;
-  for (const std::string& source : sources) {
-    std::vector<SourceLine> lines;
-    if (!ReadSource(source, lines)) {
+                      std::vector<std::string> args) {
+  std::u16string alphabet;
+  if (args.size() >= 2 && args[0] == "--abjad") {
+    Result<std::string> abjad = ReadFileBytes(args[1]);
+    if (!abjad.ok()) {
+      std::cerr << abjad.error().Text() << "\n";
       return 1;
     }
-    for (const SourceLine& l : lines) {
-      const std::vector<std::u16string> f = SplitTabs(l.text);
-      if (f.size() != 5) {
-        failure.Report(source, l.line,
-                       "expected 5 TAB-separated fields, found " + std::to_string(f.size()));
-        continue;
-      }
-      if (f[0] != u"0" && f[0] != u"1") {
-        failure.Report(source, l.line, "kind must be 0 or 1");
-        continue;
-      }
-      if (f[3].empty()) {
-        failure.Report(source, l.line, "no keys");
-        continue;
-      }
-      if (!CheckTextField(f[1], "meaning", source, l.line, failure) ||
-          !CheckTextField(f[2], "entry text", source, l.line, failure) ||
-          !CheckTextField(f[3], "keys", source, l.line, failure)) {
-        continue;
-      }
-      text += f[0];
-      AppendFieldSeparator(text);
-      AppendQuotedField(text, f[1]);
-      AppendFieldSeparator(text);
-      AppendQuotedField(text, f[2]);
-      AppendFieldSeparator(text);
-      AppendQuotedField(text, f[3]);
-      AppendRecordEnd(text);
-      ++rows;
-    }
+    alphabet = ParseAlphabet(abjad.value());
+    args.erase(args.begin(), args.begin() + 2);
   }
-  if (failure.count() > 0) {
+  std::vector<std::string> sources = std::move(args);
+  if (sources.empty()) {
+    std::cerr << "resource_compiler: no lexicon source given\n";
+    return 2;
+  }
+  std::sort(sources.begin(), sources.end());
+  LexiconSource lexicon(alphabet);
+  for (const std::string& source : sources) {
+    Result<std::string> bytes = ReadFileBytes(source);
+    if (!bytes.ok()) {
+      std::cerr << bytes.error().Text() << "\n";
+      return 1;
+    }
+    lexicon.AddSource(bytes.value(), source);
+  }
+  for (const LoadError& error : lexicon.errors()) {
+    std::cerr << error.Text() << "\n";
+  }
+  if (!lexicon.errors().empty()) {
     return 1;
+  }
+  std::u16string text;
+  for (const LexiconRow& row : lexicon.rows()) {
+    text += row.kind;
+    AppendFieldSeparator(text);
+    AppendQuotedField(text, row.meaning);
+    AppendFieldSeparator(text);
+    AppendQuotedField(text, row.entry_text);
+    AppendFieldSeparator(text);
+    AppendQuotedField(text, row.keys_text);
+    AppendRecordEnd(text);
   }
   std::string bytes = EncodeCp1256(text);
   bytes.append(3, '\0');
   if (!WriteOut(bin, bytes) || !WriteOut(cpp, CppSource(bytes))) {
     return 1;
   }
-  std::cout << "dictionary text: " << rows << " rows, " << bytes.size() << " bytes\n";
+  std::cout << "dictionary text: " << lexicon.rows().size() << " rows, " << bytes.size()
+            << " bytes\n";
   return 0;
 }
 
@@ -272,7 +256,7 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "lines") {
     return darvelo::CompileLines(args[1], args[2]);
   }
-  std::cerr << "usage: resource_compiler dictionary OUT.bin OUT.cpp LEXICON.tsv...\n"
+  std::cerr << "usage: resource_compiler dictionary OUT.bin OUT.cpp [--abjad FILE] LEXICON.tsv...\n"
                "       resource_compiler pairs|lines SOURCE OUT\n";
   return 2;
 }

@@ -8,10 +8,6 @@
 namespace darvelo {
 namespace {
 
-constexpr std::string_view kHurufArab = "HurufArab";
-constexpr std::string_view kHurufLatin = "HurufLatin";
-constexpr std::string_view kLatar = "Latar";
-
 // The longest text any numeric value may have; longer text is garbage.
 constexpr std::size_t kMaxNumberLength = 40;
 
@@ -209,137 +205,138 @@ std::u16string ReadFontName(const std::u16string& text, const std::u16string& fa
 AppSettings::AppSettings(SettingsStore& store, std::string program_name)
     : store_(store), program_name_(std::move(program_name)) {}
 
-std::u16string AppSettings::Get(std::string_view application, std::string_view section,
-                                std::string_view key) const {
-  return store_.Get(application, section, key, u"");
+std::u16string AppSettings::Read(const SettingKey& key) const {
+  const std::string_view application =
+      key.application == kProgramApplication ? std::string_view(program_name_) : key.application;
+  return store_.Get(application, key.section, key.key, u"");
 }
 
-void AppSettings::Save(std::string_view application, std::string_view section, std::string_view key,
-                       std::u16string_view value) {
-  store_.Save(application, section, key, value);
+bool AppSettings::Write(const SettingKey& key, std::u16string_view text) {
+  if (Read(key) == text) {
+    return false;  // Deliberate: an unchanged value is not written again.
+  }
+  const std::string_view application =
+      key.application == kProgramApplication ? std::string_view(program_name_) : key.application;
+  store_.Save(application, key.section, key.key, text);
+  Notify(key);
+  return true;
+}
+
+void AppSettings::Notify(const SettingKey& key) {
+  for (const Observer& observer : observers_) {
+    observer(key);
+  }
+  if (!batch_ && IsDisplaySetting(key)) {
+    const DisplaySettings display = ReadDisplaySettings();
+    for (const auto& observer : display_observers_) {
+      observer(display);
+    }
+  }
+}
+
+std::u16string AppSettings::StoredText(const SettingKey& key) const {
+  return Read(key);
+}
+
+bool AppSettings::Get(const Setting<bool>& s) const {
+  return ParseBool(Read(KeyOf(s))).value_or(s.default_value);
+}
+
+std::int16_t AppSettings::Get(const Setting<std::int16_t>& s) const {
+  return ReadFontSize(Read(KeyOf(s)), s.default_value);
+}
+
+std::int32_t AppSettings::Get(const Setting<std::int32_t>& s) const {
+  return ParseColor(Read(KeyOf(s))).value_or(s.default_value);
+}
+
+std::u16string AppSettings::Get(const FontNameSetting& s) const {
+  return ReadFontName(Read(KeyOf(s)), std::u16string(s.default_value));
+}
+
+Twips AppSettings::Get(const Setting<Twips>& s) const {
+  const TwipsKind kind = s.kind == SettingKind::kExtent     ? TwipsKind::kExtent
+                         : s.kind == SettingKind::kSplitter ? TwipsKind::kSplitter
+                                                            : TwipsKind::kPosition;
+  const Twips value = ReadTwips(Read(KeyOf(s)), kind);
+  return value ? value : s.default_value;
+}
+
+ByteLength AppSettings::Get(const Setting<ByteLength>& s) const {
+  const ByteLength value = ReadLength(Read(KeyOf(s)));
+  return value ? value : s.default_value;
+}
+
+void AppSettings::Set(const Setting<bool>& s, bool value) {
+  if (s.kind == SettingKind::kTrueFalse) {
+    Write(KeyOf(s), value ? u"True" : u"False");
+  } else {
+    Write(KeyOf(s), value ? u"1" : u"0");
+  }
+}
+
+void AppSettings::Set(const Setting<std::int16_t>& s, std::int16_t value) {
+  Write(KeyOf(s), DecimalText(value));
+}
+
+void AppSettings::Set(const Setting<std::int32_t>& s, std::int32_t value) {
+  Write(KeyOf(s), DecimalText(value));
+}
+
+void AppSettings::Set(const FontNameSetting& s, std::u16string_view value) {
+  Write(KeyOf(s), value);
+}
+
+void AppSettings::Set(const Setting<Twips>& s, float twips) {
+  Write(KeyOf(s), FloatText(twips));
+}
+
+void AppSettings::Set(const Setting<ByteLength>& s, std::int32_t bytes) {
+  Write(KeyOf(s), DecimalText(bytes));
 }
 
 DisplaySettings AppSettings::ReadDisplaySettings() const {
-  const DisplaySettings d;
-  const auto text = [this](std::string_view section, std::string_view key) {
-    return Get(program_name_, section, key);
-  };
   DisplaySettings s;
-  s.ukuran_huruf_arab = ReadFontSize(text(kHurufArab, "UkuranHurufArab"), d.ukuran_huruf_arab);
-  s.warna_huruf_arab = ParseColor(text(kHurufArab, "WarnaHurufArab")).value_or(d.warna_huruf_arab);
-  s.warna_latar = ParseColor(text(kLatar, "WarnaLatar")).value_or(d.warna_latar);
-  s.ukuran_huruf_latin = ReadFontSize(text(kHurufLatin, "UkuranHurufLatin"), d.ukuran_huruf_latin);
-  s.warna_huruf_latin =
-      ParseColor(text(kHurufLatin, "WarnaHurufLatin")).value_or(d.warna_huruf_latin);
-  s.jenis_huruf_arab = ReadFontName(text(kHurufArab, "JenisHurufArab"), d.jenis_huruf_arab);
-  s.jenis_huruf_latin = ReadFontName(text(kHurufLatin, "JenisHurufLatin"), d.jenis_huruf_latin);
+  s.ukuran_huruf_arab = Get(setting_keys::kUkuranHurufArab);
+  s.warna_huruf_arab = Get(setting_keys::kWarnaHurufArab);
+  s.warna_latar = Get(setting_keys::kWarnaLatar);
+  s.ukuran_huruf_latin = Get(setting_keys::kUkuranHurufLatin);
+  s.warna_huruf_latin = Get(setting_keys::kWarnaHurufLatin);
+  s.jenis_huruf_arab = Get(setting_keys::kJenisHurufArab);
+  s.jenis_huruf_latin = Get(setting_keys::kJenisHurufLatin);
   return s;
 }
 
 void AppSettings::SaveDisplaySettings(const DisplaySettings& s) {
-  Save(program_name_, kHurufArab, "UkuranHurufArab", DecimalText(s.ukuran_huruf_arab));
-  Save(program_name_, kHurufArab, "WarnaHurufArab", DecimalText(s.warna_huruf_arab));
-  Save(program_name_, kHurufArab, "JenisHurufArab", s.jenis_huruf_arab);
-  Save(program_name_, kHurufLatin, "UkuranHurufLatin", DecimalText(s.ukuran_huruf_latin));
-  Save(program_name_, kHurufLatin, "WarnaHurufLatin", DecimalText(s.warna_huruf_latin));
-  Save(program_name_, kHurufLatin, "JenisHurufLatin", s.jenis_huruf_latin);
-  Save(program_name_, kLatar, "WarnaLatar", DecimalText(s.warna_latar));
+  const DisplaySettings before = ReadDisplaySettings();
+  batch_ = true;
+  Set(setting_keys::kUkuranHurufArab, s.ukuran_huruf_arab);
+  Set(setting_keys::kWarnaHurufArab, s.warna_huruf_arab);
+  Set(setting_keys::kJenisHurufArab, s.jenis_huruf_arab);
+  Set(setting_keys::kUkuranHurufLatin, s.ukuran_huruf_latin);
+  Set(setting_keys::kWarnaHurufLatin, s.warna_huruf_latin);
+  Set(setting_keys::kJenisHurufLatin, s.jenis_huruf_latin);
+  Set(setting_keys::kWarnaLatar, s.warna_latar);
+  batch_ = false;
+  const DisplaySettings after = ReadDisplaySettings();
+  if (after != before) {
+    for (const auto& observer : display_observers_) {
+      observer(after);
+    }
+  }
 }
 
-bool AppSettings::ShowTipsAtStartup() const {
-  return ParseBool(Get(program_name_, "Options", "Show Tips at Startup")).value_or(true);
-}
-
-void AppSettings::SaveShowTipsAtStartup(bool show) {
-  Save(program_name_, "Options", "Show Tips at Startup", show ? u"1" : u"0");
-}
-
-bool AppSettings::Gabung() const {
-  return ParseBool(Get(program_name_, "Toolbar", "Gabung")).value_or(true);
-}
-
-void AppSettings::SaveGabung(bool pressed) {
-  Save(program_name_, "Toolbar", "Gabung", pressed ? u"1" : u"0");
-}
-
-bool AppSettings::UseSystemKeyboard() const {
-  return ParseBool(Get(program_name_, "keyboard", "keyboard")).value_or(true);
-}
-
-void AppSettings::SaveUseSystemKeyboard(bool system_keyboard) {
-  Save(program_name_, "keyboard", "keyboard", system_keyboard ? u"True" : u"False");
-}
-
-std::optional<float> AppSettings::BookmarkLeft() const {
-  return ReadTwips(Get(program_name_, "frmBookmarkLeft", "Left"), TwipsKind::kPosition);
-}
-
-void AppSettings::SaveBookmarkLeft(float twips) {
-  Save(program_name_, "frmBookmarkLeft", "Left", FloatText(twips));
-}
-
-std::optional<float> AppSettings::BookmarkTop() const {
-  return ReadTwips(Get(program_name_, "frmBookmarkTop", "Top"), TwipsKind::kPosition);
-}
-
-void AppSettings::SaveBookmarkTop(float twips) {
-  Save(program_name_, "frmBookmarkTop", "Top", FloatText(twips));
-}
-
-std::optional<float> AppSettings::Splitter() const {
-  return ReadTwips(Get(kFrmMainApplication, "Splitter", "Splitter"), TwipsKind::kSplitter);
-}
-
-void AppSettings::SaveSplitter(float twips) {
-  Save(kFrmMainApplication, "Splitter", "Splitter", FloatText(twips));
-}
-
-std::optional<float> AppSettings::Width() const {
-  return ReadTwips(Get(kFrmMainApplication, "Width", "Width"), TwipsKind::kExtent);
-}
-
-void AppSettings::SaveWidth(float twips) {
-  Save(kFrmMainApplication, "Width", "Width", FloatText(twips));
-}
-
-std::optional<float> AppSettings::Height() const {
-  return ReadTwips(Get(kFrmMainApplication, "Height", "Height"), TwipsKind::kExtent);
-}
-
-void AppSettings::SaveHeight(float twips) {
-  Save(kFrmMainApplication, "Height", "Height", FloatText(twips));
-}
-
-std::optional<float> AppSettings::Top() const {
-  return ReadTwips(Get(kFrmMainApplication, "Top", "Top"), TwipsKind::kPosition);
-}
-
-void AppSettings::SaveTop(float twips) {
-  Save(kFrmMainApplication, "Top", "Top", FloatText(twips));
-}
-
-std::optional<float> AppSettings::Left() const {
-  return ReadTwips(Get(kFrmMainApplication, "Left", "Left"), TwipsKind::kPosition);
-}
-
-void AppSettings::SaveLeft(float twips) {
-  Save(kFrmMainApplication, "Left", "Left", FloatText(twips));
-}
-
-std::optional<std::int32_t> AppSettings::Size() const {
-  return ReadLength(Get(kFrmMainApplication, "Size", "Size"));
-}
-
-void AppSettings::SaveSize(std::int32_t bytes) {
-  Save(kFrmMainApplication, "Size", "Size", DecimalText(bytes));
-}
-
-std::optional<std::int32_t> AppSettings::SizeMufrodat() const {
-  return ReadLength(Get(kFrmMainApplication, "sizemufrodat", "sizemufrodat"));
-}
-
-void AppSettings::SaveSizeMufrodat(std::int32_t bytes) {
-  Save(kFrmMainApplication, "sizemufrodat", "sizemufrodat", DecimalText(bytes));
+bool IsDisplaySetting(const SettingKey& key) {
+  for (const SettingKey& display :
+       {KeyOf(setting_keys::kUkuranHurufArab), KeyOf(setting_keys::kWarnaHurufArab),
+        KeyOf(setting_keys::kJenisHurufArab), KeyOf(setting_keys::kUkuranHurufLatin),
+        KeyOf(setting_keys::kWarnaHurufLatin), KeyOf(setting_keys::kJenisHurufLatin),
+        KeyOf(setting_keys::kWarnaLatar)}) {
+    if (display == key) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace darvelo

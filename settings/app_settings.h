@@ -1,108 +1,76 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/settings_store.h"
 #include "settings/display_settings.h"
+#include "settings/setting.h"
 
 namespace darvelo {
 
-// The application name of the main window's geometry and of the index
-// cache lengths; every other key lives under the program name.
-inline constexpr std::string_view kFrmMainApplication = "frmMain";
-
-// The limits a value read from the store must keep; anything outside them,
-// or text that is not of the key's type, reads as the key's default. The
-// settings file is edited by hand, so no stored text can give nonsense.
-inline constexpr int kMinFontSize = 4;  // points: smaller is unreadable
-inline constexpr int kMaxFontSize = 96;
-inline constexpr std::int32_t kMaxPackedColor = 0xFFFFFF;  // &H00FFFFFF, white
-inline constexpr std::size_t kMaxFontNameLength = 64;
-inline constexpr float kMaxTwips = 1000000.0f;  // about 17 metres of screen
-
-// Typed access to every key of the program's settings. Reads go to the
-// store each time (nothing is cached), writes store the text form at once:
-// numbers as decimal text, the 0/1 keys as "0" or "1", booleans as "True"
-// or "False". Reading never fails: a value that is absent, not of the key's
-// type or outside its limits gives the default. A font name is trimmed and
-// accepted when it has 1 to kMaxFontNameLength characters and no control
-// characters; a colour is 0 to &H00FFFFFF, written in decimal or as "&H"
-// hexadecimal; a font size is kMinFontSize to kMaxFontSize points; a
-// position in twips lies within +-kMaxTwips, a width, height or splitter
-// top within 0 to kMaxTwips (a width or height must be above 0).
-// Keys whose default is "the present value" read as std::nullopt when they
-// cannot be used, so the caller keeps what it has.
+// Typed access to every key of the settings table (settings/setting.h).
+// Reads go to the store each time (nothing is cached); a write stores the
+// text form at once, but only when it differs from the stored text:
+// numbers as decimal text, kFlag keys as "0" or "1", kTrueFalse keys as
+// "True" or "False". Reading never fails: a value that is absent, not of
+// the key's type or outside its limits gives the default. A font name is
+// trimmed. Observers hear of every write that changed a stored text.
 // `store` must outlive this object.
 class AppSettings {
  public:
+  using Observer = std::function<void(const SettingKey&)>;
+
   // `program_name`: the application name of most keys (the program's file
   // name without extension, "darvelo").
   AppSettings(SettingsStore& store, std::string program_name);
 
   const std::string& program_name() const { return program_name_; }
 
-  // "HurufArab", "HurufLatin", "Latar": the display settings as one record.
-  // Each field falls back to its own default.
+  bool Get(const Setting<bool>& setting) const;
+  std::int16_t Get(const Setting<std::int16_t>& setting) const;
+  std::int32_t Get(const Setting<std::int32_t>& setting) const;
+  std::u16string Get(const FontNameSetting& setting) const;
+  Twips Get(const Setting<Twips>& setting) const;
+  ByteLength Get(const Setting<ByteLength>& setting) const;
+
+  void Set(const Setting<bool>& setting, bool value);
+  void Set(const Setting<std::int16_t>& setting, std::int16_t value);
+  void Set(const Setting<std::int32_t>& setting, std::int32_t value);
+  void Set(const FontNameSetting& setting, std::u16string_view value);
+  void Set(const Setting<Twips>& setting, float twips);
+  void Set(const Setting<ByteLength>& setting, std::int32_t bytes);
+
+  // The stored text of any key, as the options window shows it.
+  std::u16string StoredText(const SettingKey& key) const;
+
+  // The display settings as one record; each field falls back to its own
+  // default. Saving writes the keys that differ, then tells the display
+  // observers once when anything changed.
   DisplaySettings ReadDisplaySettings() const;
   void SaveDisplaySettings(const DisplaySettings& settings);
 
-  // "Options" / "Show Tips at Startup": 0 or 1, default 1 (shown).
-  bool ShowTipsAtStartup() const;
-  void SaveShowTipsAtStartup(bool show);
-
-  // "Toolbar" / "Gabung": 0 or 1, default 1 (the panes merged).
-  bool Gabung() const;
-  void SaveGabung(bool pressed);
-
-  // "keyboard" / "keyboard": "True" (the system's on-screen keyboard) or
-  // "False" (the program's own keyboard window); default True.
-  bool UseSystemKeyboard() const;
-  void SaveUseSystemKeyboard(bool system_keyboard);
-
-  // "frmBookmarkLeft" / "Left" and "frmBookmarkTop" / "Top": the bookmark
-  // window's position in twips.
-  std::optional<float> BookmarkLeft() const;
-  void SaveBookmarkLeft(float twips);
-  std::optional<float> BookmarkTop() const;
-  void SaveBookmarkTop(float twips);
-
-  // Application "frmMain": the main window's geometry in twips, each under
-  // a section and key of its own name ("Splitter", "Width", "Height",
-  // "Top", "Left").
-  std::optional<float> Splitter() const;
-  void SaveSplitter(float twips);
-  std::optional<float> Width() const;
-  void SaveWidth(float twips);
-  std::optional<float> Height() const;
-  void SaveHeight(float twips);
-  std::optional<float> Top() const;
-  void SaveTop(float twips);
-  std::optional<float> Left() const;
-  void SaveLeft(float twips);
-
-  // Application "frmMain": "Size" / "Size", the byte length of the
-  // temporary dictionary file, and "sizemufrodat" / "sizemufrodat", that of
-  // tambahan.txt; 0 to 2^31 - 1. The index cache check of dictionary/
-  // reads and writes these keys itself; these are for display and tests.
-  std::optional<std::int32_t> Size() const;
-  void SaveSize(std::int32_t bytes);
-  std::optional<std::int32_t> SizeMufrodat() const;
-  void SaveSizeMufrodat(std::int32_t bytes);
+  // Observers live as long as this object; they are told after the write.
+  void Observe(Observer observer) { observers_.push_back(std::move(observer)); }
+  void ObserveDisplay(std::function<void(const DisplaySettings&)> observer) {
+    display_observers_.push_back(std::move(observer));
+  }
 
  private:
-  // The stored text, or an empty text when nothing is stored (an empty
-  // text is no valid value of any key, so it reads as the default).
-  std::u16string Get(std::string_view application, std::string_view section,
-                     std::string_view key) const;
-  void Save(std::string_view application, std::string_view section, std::string_view key,
-            std::u16string_view value);
+  std::u16string Read(const SettingKey& key) const;
+  // Stores `text` when it differs from the stored text; true when it did.
+  bool Write(const SettingKey& key, std::u16string_view text);
+  void Notify(const SettingKey& key);
 
   SettingsStore& store_;
   std::string program_name_;
+  std::vector<Observer> observers_;
+  std::vector<std::function<void(const DisplaySettings&)>> display_observers_;
+  bool batch_ = false;  // inside SaveDisplaySettings
 };
 
 }  // namespace darvelo

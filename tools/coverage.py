@@ -11,7 +11,7 @@ count words, nothing of it is kept). Install it outside the repository:
 and run
 
     tools/coverage.py --quran /tmp/qj/node_modules/quran-json/dist/quran.json \\
-        --lookup build/bin/darvelo-lookup [--top 2000] [--missing 100] [--list FILE]
+        --lookup build/bin/darvelo-lookup [--top 5000] [--missing 100] [--list FILE]
         [--side DIR] [--dictionary FILE]
 
 How the list is made: every verse is split at spaces into word forms as
@@ -150,7 +150,7 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--quran", required=True, help="quran.json of the quran-json package")
     p.add_argument("--lookup", required=True, help="the built darvelo-lookup")
-    p.add_argument("--top", type=int, default=2000, help="how many forms to look up")
+    p.add_argument("--top", type=int, default=5000, help="how many forms to look up")
     p.add_argument("--missing", type=int, default=0, help="list this many forms not found")
     p.add_argument("--side", help="folder of syad.txt, Dict.txt, Abjad.txt to use instead")
     p.add_argument("--dictionary", help="dictionary text to use instead of the embedded one")

@@ -13,6 +13,7 @@
 #include "dictionary/file_io.h"
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
+#include "lookup/lookup_session.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/qt_settings_store.h"
 #include "tools/lookup_cli.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
   }
 
   const LookupEngine engine(store);
+  LookupSession session(engine, NotFoundLogOf(home));
+  session.SetIgnoreHamzaShadda(!options.strict_hamza);
   // Queries from the arguments, else one per line of standard input, read
   // as they come (so a terminal gets each answer at once).
   const bool from_stdin = options.queries.empty();
@@ -122,15 +125,11 @@ int main(int argc, char** argv) {
     } else {
       break;
     }
-    LookupRequest lookup;
-    lookup.query = ApplyQueryStripList(DecodeUtf8(query), store.query_strip_list());
-    lookup.ignore_hamza_shadda = !options.strict_hamza;
-    const LookupResult result = engine.Terjemahkan(lookup);
-    if (result.not_found) {
-      // A lost log record is not worth failing a lookup for.
-      (void)AppendNotFoundLog(home, result.log_record ? LogRecordBytes(*result.log_record) : "");
-    }
-    std::cout << (options.json ? FormatJson(lookup.query, result) + "\n" : FormatText(result));
+    // A lost log record is not worth failing a lookup for.
+    const SessionLookup& lookup =
+        session.Lookup(session.PrepareQuery(DecodeUtf8(query)), LookupOrigin::kCommandLine);
+    std::cout << (options.json ? FormatJson(lookup.query, lookup.result) + "\n"
+                               : FormatText(lookup.result, lookup.ignore_hamza_shadda));
     if (interactive) {
       std::cout.flush();
     }

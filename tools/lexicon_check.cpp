@@ -69,9 +69,14 @@ int CheckRows(const darvelo::LexiconCheckOptions& options, const LexiconChecker&
     if (!syad) {
       return kExitUsage;
     }
-    for (const darvelo::LoadError& error : checker.CheckIrregularForms(*syad, *options.syad)) {
+    std::vector<darvelo::LoadError> notes;
+    for (const darvelo::LoadError& error :
+         checker.CheckIrregularForms(*syad, *options.syad, &notes)) {
       Print(error);
       ++problems;
+    }
+    for (const darvelo::LoadError& note : notes) {
+      std::cout << "note: " << note.Text() << "\n";
     }
   }
   if (options.dict) {
@@ -85,6 +90,13 @@ int CheckRows(const darvelo::LexiconCheckOptions& options, const LexiconChecker&
       ++problems;
     }
   }
+  const LexiconChecker::MasdarReport masdars = checker.CheckMasdars();
+  for (const darvelo::LoadError& error : masdars.missing) {
+    Print(error);
+    ++problems;
+  }
+  std::cout << "masdars: " << masdars.checked << " checked, " << masdars.missing.size()
+            << " not keys\n";
   for (const auto& [key, count] : checker.CrowdedKeys(kCrowdedKeyLimit)) {
     std::cout << "note: key " << darvelo::EncodeUtf8(key) << " has " << count << " entries\n";
   }

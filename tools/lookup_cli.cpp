@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dictionary/utf8.h"
+#include "lookup/lookup_session.h"
 
 namespace darvelo {
 namespace {
@@ -184,15 +185,15 @@ std::string FormatJson(std::u16string_view query, const LookupResult& r) {
   return out + "}";
 }
 
-std::string FormatText(const LookupResult& r) {
+std::string FormatText(const LookupResult& r, bool ignore_hamza_shadda) {
   std::string out = Utf8(r.status_text) + "\n";
   for (const auto* lines : {&r.verb_lines, &r.nonverb_lines}) {
     for (const std::u16string& line : *lines) {
       out += "  " + Utf8(line) + "\n";
     }
   }
-  if (r.limit_message) {
-    out += Utf8(r.limit_message->text) + "\n";
+  if (r.limited) {
+    out += Utf8(LimitNoticeFor(ignore_hamza_shadda).text) + "\n";
   }
   return out;
 }

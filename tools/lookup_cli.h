@@ -44,8 +44,9 @@ QueryLine NextQuery(std::istream& in, std::string& query, std::size_t limit = kM
 // One lookup as one line of JSON (UTF-8, keys in a fixed order, no newline).
 std::string FormatJson(std::u16string_view query, const LookupResult& result);
 
-// One lookup for a terminal: the status text, then the display lines.
-std::string FormatText(const LookupResult& result);
+// One lookup for a terminal: the status text, then the display lines, then
+// the limit message when the search stopped at its limit.
+std::string FormatText(const LookupResult& result, bool ignore_hamza_shadda);
 
 // The figures of a loaded dictionary; with `json` one JSON object.
 std::string FormatStats(const DictionaryStore& store, bool json);

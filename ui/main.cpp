@@ -1,6 +1,7 @@
 // darvelo: the desktop dictionary.
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -9,6 +10,7 @@
 
 #include "dictionary/dictionary_loader.h"
 #include "lookup/lookup_engine.h"
+#include "lookup/lookup_session.h"
 #include "platform/qt/qt_platform.h"
 #include "render/font_substitution.h"
 #include "resources/embedded_dictionary.h"
@@ -18,13 +20,34 @@
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
+namespace {
+
+// Qt aborts with a long message when it finds no display; say in one line
+// what is missing and how to try the dictionary without a window.
+bool HasDisplay() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    return true;  // the caller chose a platform (offscreen, xcb, wayland)
+  }
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace darvelo;
   // A file-size limit makes a write fail with EFBIG instead of killing us.
   std::signal(SIGXFSZ, SIG_IGN);
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "darvelo: the dictionary window needs a graphical session (DISPLAY is not set); "
+                 "without one, try: darvelo-lookup \u0643\u062A\u0627\u0628, or xvfb-run "
+                 "darvelo\n");
+    return 1;
+  }
   QApplication app(argc, argv);
+  // Deliberate: no application display name, which Qt would append to the
+  // title of every message box ("Selesai" must read "Selesai").
   QApplication::setApplicationName(QStringLiteral("darvelo"));
-  QApplication::setApplicationDisplayName(QString::fromStdU16String(kProgramTitle));
 
   const std::unique_ptr<SingleInstance> instance = MakeLocalSocketInstance();
   if (instance->ActivateRunning()) {
@@ -55,17 +78,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (loaded.index_built) {
-    // WriteIndexCache has written the cache; the next start loads it.
-    splash.ShowReindexLabel();
-    QMessageBox::information(nullptr, QStringLiteral("Selesai"),
-                             QStringLiteral("Selesai me-Reindex database (hanya untuk pertama "
-                                            "kali digunakan), silahkan buka kembali"));
+    // WriteIndexCache has written the cache; the next start loads it. The
+    // always-on-top splash goes first, so it cannot cover the OK button.
+    splash.hide();
+    QMessageBox done(QMessageBox::Information, QStringLiteral("Selesai"),
+                     QStringLiteral("Selesai me-Reindex database (hanya untuk pertama "
+                                    "kali digunakan), silahkan buka kembali"),
+                     QMessageBox::Ok);
+    done.setWindowFlag(Qt::WindowStaysOnTopHint);
+    done.exec();
     return 0;
   }
   const DictionaryStore& dictionary = *loaded.store;
   const LookupEngine engine(dictionary);
+  LookupSession session(engine, NotFoundLogOf(home));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
-  MainWindow window(engine, settings, *shell, home);
+  MainWindow window(session, settings, *shell, home);
 
   splash.Fade(false, fade);
   splash.close();

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -59,10 +61,10 @@ long LeadingNumber(const QString& text) {
 
 }  // namespace
 
-MainWindow::MainWindow(const LookupEngine& engine, AppSettings& settings, ShellLauncher& shell,
+MainWindow::MainWindow(LookupSession& session, AppSettings& settings, ShellLauncher& shell,
                        std::filesystem::path home, QWidget* parent)
     : QMainWindow(parent),
-      engine_(engine),
+      session_(session),
       settings_(settings),
       shell_(shell),
       home_(std::move(home)) {
@@ -77,7 +79,10 @@ MainWindow::MainWindow(const LookupEngine& engine, AppSettings& settings, ShellL
   ShowPane(panes_->fiil(), u"");
   ShowPane(panes_->isim(), u"");
   RestoreSettings();
-  cmb_cari_->SetStripList(engine_.store().query_strip_list());
+  cmb_cari_->SetPrepare([this](std::u16string_view text) { return session_.PrepareQuery(text); });
+  session_.AddListener([this](const SessionLookup& lookup) { ShowLookup(lookup); });
+  settings_.ObserveDisplay(
+      [this](const DisplaySettings& display) { ApplyDisplaySettings(display); });
   cmb_cari_->SetText(kGreeting);
   cmb_cari_->lineEdit()->selectAll();
   EnableHistoryCommands();
@@ -107,24 +112,18 @@ void MainWindow::ConnectActions() {
   connect(Action("MFSebelum"), &QAction::triggered, this, &MainWindow::HistoryBack);
   connect(Action("Sesudah"), &QAction::triggered, this, &MainWindow::HistoryForward);
   connect(Action("MFSesudah"), &QAction::triggered, this, &MainWindow::HistoryForward);
-  connect(Action("Fiil"), &QAction::triggered, this, [this] { SelectView(2); });
-  connect(Action("Isim"), &QAction::triggered, this, [this] { SelectView(1); });
-  connect(Action("FiilDanIsim"), &QAction::triggered, this, [this] { SelectView(0); });
+  connect(Action("Fiil"), &QAction::triggered, this, [this] { SelectView(View::kIsimOnly); });
+  connect(Action("Isim"), &QAction::triggered, this, [this] { SelectView(View::kFiilOnly); });
+  connect(Action("FiilDanIsim"), &QAction::triggered, this, [this] { SelectView(View::kBoth); });
   for (int i = 0; i < 3; ++i) {
     connect(Action(("mnuFiilsaja" + std::to_string(i)).c_str()), &QAction::triggered, this,
-            [this, i] { SelectView(i); });
+            [this, i] { SelectView(static_cast<View>(i)); });
   }
-  connect(Action("mnuGabungkan"), &QAction::triggered, this, [this] {
-    // The menu item has toggled its own check mark already; the toggle sets it.
-    Action("mnuGabungkan")->setChecked(!Action("mnuGabungkan")->isChecked());
-    GabungFiilNonFiil();
-  });
+  connect(Action("mnuGabungkan"), &QAction::triggered, this, [this] { GabungFiilNonFiil(); });
   connect(Action("Gabung"), &QAction::triggered, this, [this] {
     GabungFiilNonFiil();
     if (!cmb_cari_->Text().empty()) {
-      Terjemahkan();
-      EnableHistoryCommands();
-      RefillSearchList();
+      Terjemahkan(LookupOrigin::kMergeButton);
     }
   });
   connect(Action("Back"), &QAction::triggered, this, [this] { SetLatinInput(true); });
@@ -151,8 +150,8 @@ void MainWindow::ConnectActions() {
             [this, i] { LookUpWordItem(actions_.kosakata[i]->text()); });
   }
   connect(actions_.file_menu, &QMenu::aboutToShow, this, [this] {
-    Action("mnuSaveToFile")->setEnabled(state_.merged_view);
-    Action("mnuPrint")->setEnabled(state_.merged_view);
+    Action("mnuSaveToFile")->setEnabled(session_.merged_view());
+    Action("mnuPrint")->setEnabled(session_.merged_view());
   });
   connect(actions_.view_menu, &QMenu::aboutToShow, this, &MainWindow::EnableDisableSalin);
   for (QAction* action : findChildren<QToolBar*>(QStringLiteral("Toolbar1")).value(0)->actions()) {
@@ -189,6 +188,12 @@ void MainWindow::BuildCentral() {
       QStringLiteral("Ghair Fi'il: kata benda dan huruf (isim atau haraf) yang ditemukan."));
   connect(cmb_cari_, &SearchBox::EnterPressed, this, &MainWindow::OnEnter);
   connect(cmb_cari_, &SearchBox::ListChosen, this, &MainWindow::OnListChosen);
+  connect(cmb_cari_, &SearchBox::TextAtLimit, this, [this](int limit) {
+    sb_status_->setText(
+        QStringLiteral("Teks terlalu panjang: kotak pencarian hanya memuat %1 karakter, sisanya "
+                       "dipotong.")
+            .arg(limit));
+  });
   connect(panes_, &ResultPanes::PaneMouseDown, this, [this] { state_.pane_button_down = true; });
   connect(panes_, &ResultPanes::PaneDoubleClicked, this, &MainWindow::OnPaneDoubleClicked);
   connect(panes_, &ResultPanes::PaneMouseUp, this, &MainWindow::OnPaneMouseUp);
@@ -238,42 +243,82 @@ void MainWindow::RestoreSettings() {
     return static_cast<int>(twips * dpi_y / kTwipsPerInch);
   };
   resize(px_x(kDesignWidthTwips), px_y(kDesignHeightTwips));
-  if (const auto splitter = settings_.Splitter()) {
+  if (const auto splitter = settings_.Get(setting_keys::kSplitter)) {
     panes_->SetSplitterTwips(static_cast<int>(*splitter));
   }
-  QRect geometry = this->geometry();
-  if (const auto w = settings_.Width()) {
-    geometry.setWidth(std::max(200, px_x(*w)));
+  QSize size = this->size();
+  if (const auto w = settings_.Get(setting_keys::kWidth)) {
+    size.setWidth(std::max(200, px_x(*w)));
   }
-  if (const auto h = settings_.Height()) {
-    geometry.setHeight(std::max(150, px_y(*h)));
+  if (const auto h = settings_.Get(setting_keys::kHeight)) {
+    size.setHeight(std::max(150, px_y(*h)));
   }
-  resize(geometry.size());
-  const auto top = settings_.Top();
-  const auto left = settings_.Left();
+  const auto top = settings_.Get(setting_keys::kTop);
+  const auto left = settings_.Get(setting_keys::kLeft);
+  std::optional<QPoint> position;
   if (top || left) {
-    move(left ? px_x(*left) : x(), top ? px_y(*top) : y());
+    position = QPoint(left ? px_x(*left) : x(), top ? px_y(*top) : y());
   }
+  PlaceOnScreen(size, position);
   // Gabung: the merge button's stored state; pressed means merged.
-  if (settings_.Gabung()) {
-    Action("Gabung")->setChecked(true);
+  if (settings_.Get(setting_keys::kGabung)) {
     GabungFiilNonFiil();
   }
 }
 
+// The stored geometry, kept reachable: a size larger than the screen is
+// cut to it, and a window that would open where no screen shows its top
+// (a monitor removed, hand-edited settings) opens centred on the primary
+// screen, as does one without a stored position.
+void MainWindow::PlaceOnScreen(QSize size, std::optional<QPoint> frame_position) {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) {
+    resize(size);
+    if (frame_position) {
+      move(*frame_position);
+    }
+    return;
+  }
+  const QScreen* screen = primary;
+  if (frame_position) {
+    // The top band of the window, where its title bar is, must be on a screen.
+    const QRect title_band(*frame_position + QPoint(0, 0), QSize(size.width(), 24));
+    screen = nullptr;
+    for (const QScreen* candidate : QGuiApplication::screens()) {
+      const QRect seen = candidate->availableGeometry().intersected(title_band);
+      if (seen.width() >= std::min(size.width(), 100) && seen.height() >= 8) {
+        screen = candidate;
+        break;
+      }
+    }
+  }
+  const QRect area = (screen != nullptr ? screen : primary)->availableGeometry();
+  size = size.boundedTo(area.size());
+  resize(size);
+  if (frame_position && screen != nullptr) {
+    move(*frame_position);
+  } else {
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  }
+}
+
 void MainWindow::SaveSettings() {
-  settings_.SaveGabung(Action("Gabung")->isChecked());
-  // The normal geometry, also when the window is maximised or minimised.
-  const QRect normal = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
+  settings_.Set(setting_keys::kGabung, session_.merge_checked());
+  // The normal geometry, also when the window is maximised or minimised;
+  // the position is the frame's, as move() restores it.
+  const bool normal_state = !isMaximized() && !isMinimized();
+  const QRect client = normal_state ? geometry() : normalGeometry();
+  const QPoint frame_offset = geometry().topLeft() - pos();
+  const QPoint position = normal_state ? pos() : client.topLeft() - frame_offset;
   const int dpi_x = logicalDpiX() > 0 ? logicalDpiX() : 96;
   const int dpi_y = logicalDpiY() > 0 ? logicalDpiY() : 96;
   const auto tw_x = [dpi_x](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_x; };
   const auto tw_y = [dpi_y](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_y; };
-  settings_.SaveWidth(tw_x(normal.width()));
-  settings_.SaveHeight(tw_y(normal.height()));
-  settings_.SaveTop(tw_y(normal.y()));
-  settings_.SaveLeft(tw_x(normal.x()));
-  settings_.SaveSplitter(static_cast<float>(panes_->SplitterTwips()));
+  settings_.Set(setting_keys::kWidth, tw_x(client.width()));
+  settings_.Set(setting_keys::kHeight, tw_y(client.height()));
+  settings_.Set(setting_keys::kTop, tw_y(position.y()));
+  settings_.Set(setting_keys::kLeft, tw_x(position.x()));
+  settings_.Set(setting_keys::kSplitter, static_cast<float>(panes_->SplitterTwips()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -304,8 +349,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-    state_.isim_view_hint = false;
-    state_.fiil_view_hint = false;
+    session_.ClearViewHints();
   }
 }
 
@@ -318,92 +362,120 @@ void MainWindow::ShowPane(QTextEdit* pane, const std::u16string& text) {
   }
 }
 
-void MainWindow::Terjemahkan() {
-  ShowPane(panes_->fiil(), u"");
-  ShowPane(panes_->isim(), u"");
-  LookupRequest request;
-  request.query = cmb_cari_->Text();
-  request.isim_view_hint = state_.isim_view_hint;
-  request.fiil_view_hint = state_.fiil_view_hint;
-  request.merged_view = state_.merged_view;
-  request.ignore_hamza_shadda = state_.ignore_hamza_shadda;
-  if (!state_.history_navigating && !state_.picked_from_list) {
-    history_.Record(request.query);
-  }
-  const LookupResult result = engine_.Terjemahkan(request);
-  if (result.not_found) {
-    // A lost log record costs nothing but that record; why is said once.
-    const Result<Done> logged =
-        AppendNotFoundLog(home_, result.log_record ? LogRecordBytes(*result.log_record) : "");
-    if (!logged.ok() && !log_failure_shown_) {
-      log_failure_shown_ = true;
-      statusBar()->showMessage(QString::fromStdString(logged.error().Text()), 10000);
-    }
-  }
-  state_.merged_view = result.merged_view;
-  if (result.total > 0) {
-    const std::u16string verbs = PaneText(result.verb_lines);
-    const std::u16string nonverbs = PaneText(result.nonverb_lines);
-    if (state_.merged_view) {
-      ShowPane(panes_->fiil(), verbs + nonverbs);
-    } else {
-      ShowPane(panes_->fiil(), verbs);
-      ShowPane(panes_->isim(), nonverbs);
-    }
-  }
+void MainWindow::Terjemahkan(LookupOrigin origin) {
+  session_.Lookup(cmb_cari_->Text(), origin);
+}
+
+// The window's half of every lookup: panes, caret, status bar, view, limit
+// message, then the history commands and the search box as the origin asks.
+void MainWindow::ShowLookup(const SessionLookup& lookup) {
+  ShowPane(panes_->fiil(), lookup.fiil_text);
+  ShowPane(panes_->isim(), lookup.isim_text);
   for (QTextEdit* pane : {panes_->fiil(), panes_->isim()}) {
     QTextCursor cursor = pane->textCursor();
     cursor.setPosition(0);
     pane->setTextCursor(cursor);
   }
-  cmb_cari_->lineEdit()->selectAll();
-  sb_status_->setText(Q(result.status_text));
-  SelectView(static_cast<int>(result.view));
-  if (result.limit_message) {
-    QMessageBox::information(this, Q(result.limit_message->title), Q(result.limit_message->text));
+  if (cmb_cari_->Text() != lookup.query) {
+    cmb_cari_->SetText(lookup.query);
   }
-  state_.isim_view_hint = false;
-  state_.fiil_view_hint = false;
+  cmb_cari_->lineEdit()->selectAll();
+  sb_status_->setText(Q(lookup.result.status_text));
+  SelectView(lookup.view);
+  if (lookup.log_error && !not_found_log_error_shown_) {
+    not_found_log_error_shown_ = true;
+    statusBar()->showMessage(Q(u"Catatan kosakata belum terdata tidak dapat ditulis: ") +
+                                 QString::fromStdString(*lookup.log_error),
+                             10000);
+  }
+  if (lookup.result.limited) {
+    const LimitNotice notice = LimitNoticeFor(lookup.ignore_hamza_shadda);
+    QMessageBox::information(this, Q(notice.title), Q(notice.text));
+  }
+  if (lookup.enable_history_commands) {
+    EnableHistoryCommands();
+  }
+  if (lookup.refill_search_list || lookup.origin == LookupOrigin::kPickedFromList) {
+    RefillSearchList(lookup.origin == LookupOrigin::kPickedFromList);
+  }
+  if (lookup.box_text != lookup.query) {
+    cmb_cari_->SetText(lookup.box_text);
+    cmb_cari_->lineEdit()->selectAll();
+  }
+}
+
+void MainWindow::ApplyDisplaySettings(const DisplaySettings& display) {
+  display_settings_ = display;
+  if (const SessionLookup* last = session_.last()) {
+    ShowPane(panes_->fiil(), last->fiil_text);
+    ShowPane(panes_->isim(), last->isim_text);
+  } else {
+    ShowPane(panes_->fiil(), u"");
+    ShowPane(panes_->isim(), u"");
+  }
 }
 
 QString MainWindow::StatusText() const {
   return sb_status_->text();
 }
 
-void MainWindow::SelectView(int index) {
-  state_.view_mode = index;
-  panes_->SetViewMode(index);
+void MainWindow::SelectView(View view) {
+  session_.SelectView(view);
+  panes_->SetViewMode(static_cast<int>(view));
+  KeepFirstLineVisible();
+}
+
+// A pane whose caret is at its start shows its first line whole, vowel
+// marks included, whatever the resizing of a view change did to its scroll
+// position; again once the layout has settled.
+void MainWindow::KeepFirstLineVisible() {
+  const auto to_top = [this] {
+    for (QTextEdit* pane : {panes_->fiil(), panes_->isim()}) {
+      const QTextCursor cursor = pane->textCursor();
+      if (cursor.position() == 0 && !cursor.hasSelection()) {
+        pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->minimum());
+      }
+    }
+  };
+  to_top();
+  QTimer::singleShot(0, this, to_top);
 }
 
 void MainWindow::GabungFiilNonFiil() {
-  SelectView(1);
-  const bool merged = !Action("mnuGabungkan")->isChecked();
+  session_.ToggleMerge();
+  SelectView(session_.view());
+  ShowMergeState();
+}
+
+// The merge command's check mark, the merge button and the view commands
+// follow the session's merge state.
+void MainWindow::ShowMergeState() {
+  const bool merged = session_.merge_checked();
   Action("mnuGabungkan")->setChecked(merged);
   for (const char* key :
        {"mnuFiilsaja0", "mnuFiilsaja1", "mnuFiilsaja2", "Fiil", "Isim", "FiilDanIsim"}) {
     Action(key)->setEnabled(!merged);
   }
   Action("Gabung")->setChecked(merged);
-  state_.merged_view = merged;
   panes_->fiil()->setWhatsThis(merged ? QStringLiteral("Fi'il dan Ghair Fi'il, digabungkan.")
                                       : QStringLiteral("Fi'il: kata kerja yang ditemukan."));
 }
 
 void MainWindow::EnableHistoryCommands() {
-  const bool back = history_.CanGoBack();
-  const bool forward = history_.CanGoForward();
+  const bool back = session_.history().CanGoBack();
+  const bool forward = session_.history().CanGoForward();
   Action("Sebelum")->setEnabled(back);
   Action("MFSebelum")->setEnabled(back);
   Action("Sesudah")->setEnabled(forward);
   Action("MFSesudah")->setEnabled(forward);
 }
 
-void MainWindow::RefillSearchList() {
+void MainWindow::RefillSearchList(bool picked_from_list) {
   const std::u16string text = cmb_cari_->Text();
-  if (!state_.picked_from_list) {
+  if (!picked_from_list) {
     const QSignalBlocker block(cmb_cari_);
     cmb_cari_->clear();
-    for (const std::u16string& entry : history_.entries()) {
+    for (const std::u16string& entry : session_.history().entries()) {
       cmb_cari_->addItem(Q(entry));
     }
   }
@@ -427,13 +499,11 @@ void MainWindow::HistoryForward() {
 
 // Back and forward: the entry is looked up again without being recorded.
 void MainWindow::StepHistory(bool forward) {
-  if (forward ? !history_.CanGoForward() : !history_.CanGoBack()) {
-    return;
+  if (forward) {
+    session_.Forward();
+  } else {
+    session_.Back();
   }
-  state_.history_navigating = true;
-  cmb_cari_->SetText(forward ? history_.Forward() : history_.Back());
-  Terjemahkan();
-  EnableHistoryCommands();
 }
 
 void MainWindow::BringToForeground() {
@@ -447,31 +517,22 @@ void MainWindow::BringToForeground() {
 
 // Enter in the search box: a typed lookup.
 void MainWindow::OnEnter() {
-  state_.history_navigating = false;
-  Terjemahkan();
-  EnableHistoryCommands();
-  cmb_cari_->lineEdit()->selectAll();
-  const std::u16string text = cmb_cari_->Text();
-  RefillSearchList();
-  cmb_cari_->SetText(HapusHarakat(text, false));
-  cmb_cari_->lineEdit()->selectAll();
+  Terjemahkan(LookupOrigin::kTyped);
 }
 
 void MainWindow::OnListChosen() {
-  state_.picked_from_list = true;
-  OnEnter();
-  state_.picked_from_list = false;
+  Terjemahkan(LookupOrigin::kPickedFromList);
 }
 
 void MainWindow::OnPaneDoubleClicked(Pane) {
   state_.double_clicked = true;
+  session_.EndHistoryNavigation();
   EnableHistoryCommands();
-  state_.history_navigating = false;
 }
 
 // HandlePaneMouseUp: the double-click lookup, then the right-click menu.
 void MainWindow::OnPaneMouseUp(Pane pane, Qt::MouseButton button, QPoint global_pos) {
-  (pane == Pane::kFiil ? state_.fiil_view_hint : state_.isim_view_hint) = true;
+  session_.SetViewHint(pane == Pane::kFiil ? ViewHint::kFiil : ViewHint::kIsim);
   QTextEdit* edit = panes_->pane(pane);
   const QString selected = edit->textCursor().selectedText();
   if (state_.double_clicked) {
@@ -484,9 +545,7 @@ void MainWindow::OnPaneMouseUp(Pane pane, Qt::MouseButton button, QPoint global_
     } else if (cmb_cari_->Text().empty()) {
       showMinimized();
     } else {
-      Terjemahkan();
-      EnableHistoryCommands();
-      RefillSearchList();
+      Terjemahkan(LookupOrigin::kPaneDoubleClick);
     }
   }
   state_.double_clicked = false;
@@ -513,9 +572,7 @@ void MainWindow::LookUpWordItem(const QString& caption) {
   if (cmb_cari_->Text().empty()) {
     return;
   }
-  Terjemahkan();
-  EnableHistoryCommands();
-  RefillSearchList();
+  Terjemahkan(LookupOrigin::kPaneWordMenu);
 }
 
 void MainWindow::SetLatinInput(bool latin) {
@@ -533,8 +590,10 @@ void MainWindow::OpenHelpTopic(int topic) {
       QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString());
 }
 
+// Deliberate: in the status panel, which covers the status bar's own
+// message area; the lookup's counts come back with the next lookup.
 void MainWindow::NotAvailableYet() {
-  statusBar()->showMessage(QStringLiteral("Fitur ini belum tersedia pada versi ini."), 3000);
+  sb_status_->setText(QStringLiteral("Fitur ini belum tersedia pada versi ini."));
 }
 
 }  // namespace darvelo

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
 
-#include "lookup/lookup_engine.h"
+#include "lookup/lookup_session.h"
 #include "render/modif_huruf_arab.h"
 #include "settings/app_settings.h"
 #include "settings/display_settings.h"
 #include "ui/result_panes.h"
-#include "ui/search_history.h"
 #include "ui/window_actions.h"
 
 class QAction;
@@ -28,40 +28,34 @@ class ShellLauncher;
 inline constexpr char16_t kProgramTitle[] = u"Darvelo v3.0";
 inline constexpr char16_t kGreeting[] = u"أهلا وسهلا بكم إلى المعجم الآلي";
 
-// The main window's shared flags, read and set by several commands.
+// The main window's own flags; the lookup state is the session's.
 struct WindowState {
-  bool history_navigating = false;  // HistoryNavigating
-  bool picked_from_list = false;    // PickedFromList
-  bool merged_view = false;         // MergedView
-  bool isim_view_hint = false;      // IsimViewHint
-  bool fiil_view_hint = false;      // FiilViewHint
-  bool double_clicked = false;      // DoubleClicked
-  bool pane_button_down = false;    // PaneButtonDown
-  bool ignore_hamza_shadda = true;  // IgnoreHamzaShadda: true at every start
-  int view_mode = 0;                // ViewMode
-  int current_help_context = 0;     // CurrentHelpContext
+  bool double_clicked = false;    // DoubleClicked
+  bool pane_button_down = false;  // PaneButtonDown
+  int current_help_context = 0;   // CurrentHelpContext
 };
 
 // frmMain: the search box, the toolbar, the menus, the two result panes
-// with their splitter and the status bar. Every lookup goes through
-// Terjemahkan; the lookup rules themselves are the engine's.
+// with their splitter and the status bar. Every lookup goes through the
+// LookupSession, whoever starts it; the window shows each one it hears of.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // Everything passed in must outlive the window. `home` is the program
-  // folder (help pages, the not-found log).
-  MainWindow(const LookupEngine& engine, AppSettings& settings, ShellLauncher& shell,
+  // folder (help pages).
+  MainWindow(LookupSession& session, AppSettings& settings, ShellLauncher& shell,
              std::filesystem::path home, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The window's half of Terjemahkan: read the search box, ask the engine,
-  // render the panes, write the status bar, choose the view, log.
-  void Terjemahkan();
-  void SelectView(int index);
+  // The window's half of Terjemahkan: the search box text looked up through
+  // the session; ShowLookup then shows it.
+  void Terjemahkan(LookupOrigin origin);
+  void SelectView(View view);
   void GabungFiilNonFiil();
   void EnableHistoryCommands();
-  void RefillSearchList();
+  // Unless the lookup came from the list itself, the list is rebuilt.
+  void RefillSearchList(bool picked_from_list = false);
   void EnableDisableSalin();
   // Back and forward in the search history.
   void HistoryBack();
@@ -70,7 +64,10 @@ class MainWindow : public QMainWindow {
   void BringToForeground();
 
   const WindowState& state() const { return state_; }
-  const SearchHistory& history() const { return history_; }
+  const SearchHistory& history() const { return session_.history(); }
+  LookupSession& session() const { return session_; }
+  int view_mode() const { return static_cast<int>(session_.view()); }
+  bool merged_view() const { return session_.merged_view(); }
   SearchBox* search_box() const { return cmb_cari_; }
   ResultPanes* panes() const { return panes_; }
   QString StatusText() const;
@@ -87,10 +84,16 @@ class MainWindow : public QMainWindow {
   void BuildStatusBar();
   void BuildTrayIcon();
   void RestoreSettings();
+  void PlaceOnScreen(QSize size, std::optional<QPoint> frame_position);
+  void KeepFirstLineVisible();
   void SaveSettings();
   void UpdatePaneMetrics();
 
   void StepHistory(bool forward);
+  // Renders a lookup of the session, whoever started it.
+  void ShowLookup(const SessionLookup& lookup);
+  void ShowMergeState();
+  void ApplyDisplaySettings(const DisplaySettings& display);
   void OnEnter();
   void OnListChosen();
   void OnPaneDoubleClicked(Pane pane);
@@ -104,14 +107,13 @@ class MainWindow : public QMainWindow {
 
   QAction* Action(const char* name) const;
 
-  const LookupEngine& engine_;
+  LookupSession& session_;
   AppSettings& settings_;
   ShellLauncher& shell_;
   std::filesystem::path home_;
-  bool log_failure_shown_ = false;  // the not-found log's failure is said once
   DisplaySettings display_settings_;
   WindowState state_;
-  SearchHistory history_;
+  bool not_found_log_error_shown_ = false;
 
   SearchBox* cmb_cari_ = nullptr;
   ResultPanes* panes_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/window_actions.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
@@ -84,6 +85,18 @@ constexpr MenuItem kHelpMenu[] = {
     {"mnuAboutTolvex", "Darvelo v3.0", false},
 };
 
+// Swallows the tool tip of a button that has none of its own; Qt would
+// otherwise show the command's internal key.
+class NoToolTip : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+  }
+};
+
 QMenu* AddMenu(QMainWindow& window, const char* name, const char* caption) {
   QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(caption));
   menu->setObjectName(QString::fromLatin1(name));
@@ -139,6 +152,11 @@ WindowActions BuildWindowActions(QMainWindow& window) {
   QToolBar* toolbar = window.addToolBar(QStringLiteral("Toolbar1"));
   toolbar->setObjectName(QStringLiteral("Toolbar1"));
   toolbar->setMovable(false);
+  // Deliberate: compact buttons, so that every command fits at the design
+  // width instead of spilling into an overflow menu over the search box.
+  toolbar->setIconSize(QSize(24, 24));
+  toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; margin: 0px; }"));
+  auto* no_tool_tip = new NoToolTip(toolbar);
   for (const ToolbarButton& b : kToolbar) {
     if (b.key == nullptr) {
       toolbar->addSeparator();
@@ -147,6 +165,9 @@ WindowActions BuildWindowActions(QMainWindow& window) {
     toolbar->addAction(actions[b.key]);
     if (QWidget* button = toolbar->widgetForAction(actions[b.key])) {
       button->setObjectName(QString::fromLatin1(b.key));
+      if (b.tool_tip[0] == '\0') {
+        button->installEventFilter(no_tool_tip);
+      }
     }
   }
   return actions;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lookup/lookup_session.h"
 #include "tests/support/store_fixture.h"
 
 namespace darvelo {
@@ -147,11 +148,8 @@ TEST_F(LookupEngineTest, IndonesianSearchStopsAt500) {
   LookupResult r = engine.Terjemahkan(request);
   EXPECT_EQ(r.total, 500u);
   EXPECT_TRUE(r.limited);
-  ASSERT_TRUE(r.limit_message);
-  EXPECT_EQ(r.limit_message->title, u"Pembatasan Pencarian");
-  request.ignore_hamza_shadda = false;
-  r = engine.Terjemahkan(request);
-  EXPECT_EQ(r.limit_message->title, u"Maaf belum sempurna");
+  EXPECT_EQ(LimitNoticeFor(true).title, u"Pembatasan Pencarian");
+  EXPECT_EQ(LimitNoticeFor(false).title, u"Maaf belum sempurna");
   request.query = u"kata [ab]";
   EXPECT_FALSE(engine.Terjemahkan(request).limited);
   // Arabic mode keeps every match.

@@ -77,18 +77,18 @@ class AppSettingsTest : public QObject {
     QCOMPARE(d.warna_huruf_latin, 16711680);
     QCOMPARE(Text(d.jenis_huruf_arab), QStringLiteral("Traditional Arabic"));
     QCOMPARE(Text(d.jenis_huruf_latin), QStringLiteral("Tahoma"));
-    QVERIFY(settings.ShowTipsAtStartup());
-    QVERIFY(settings.Gabung());
-    QVERIFY(settings.UseSystemKeyboard());
-    QVERIFY(!settings.Splitter().has_value());
-    QVERIFY(!settings.Width().has_value());
-    QVERIFY(!settings.Height().has_value());
-    QVERIFY(!settings.Top().has_value());
-    QVERIFY(!settings.Left().has_value());
-    QVERIFY(!settings.BookmarkLeft().has_value());
-    QVERIFY(!settings.BookmarkTop().has_value());
-    QVERIFY(!settings.Size().has_value());
-    QVERIFY(!settings.SizeMufrodat().has_value());
+    QVERIFY(settings.Get(setting_keys::kShowTipsAtStartup));
+    QVERIFY(settings.Get(setting_keys::kGabung));
+    QVERIFY(settings.Get(setting_keys::kUseSystemKeyboard));
+    QVERIFY(!settings.Get(setting_keys::kSplitter).has_value());
+    QVERIFY(!settings.Get(setting_keys::kWidth).has_value());
+    QVERIFY(!settings.Get(setting_keys::kHeight).has_value());
+    QVERIFY(!settings.Get(setting_keys::kTop).has_value());
+    QVERIFY(!settings.Get(setting_keys::kLeft).has_value());
+    QVERIFY(!settings.Get(setting_keys::kBookmarkLeft).has_value());
+    QVERIFY(!settings.Get(setting_keys::kBookmarkTop).has_value());
+    QVERIFY(!settings.Get(setting_keys::kSize).has_value());
+    QVERIFY(!settings.Get(setting_keys::kSizeMufrodat).has_value());
   }
 
   void DisplaySettingsRoundTrip_data() {
@@ -205,26 +205,26 @@ class AppSettingsTest : public QObject {
     store.Save(kProgram, "Toolbar", "Gabung", text);
     store.Save(kProgram, "keyboard", "keyboard", text);
     const AppSettings settings(store, kProgram);
-    QCOMPARE(settings.ShowTipsAtStartup(), expected);
-    QCOMPARE(settings.Gabung(), expected);
-    QCOMPARE(settings.UseSystemKeyboard(), expected);
+    QCOMPARE(settings.Get(setting_keys::kShowTipsAtStartup), expected);
+    QCOMPARE(settings.Get(setting_keys::kGabung), expected);
+    QCOMPARE(settings.Get(setting_keys::kUseSystemKeyboard), expected);
   }
 
   void FlagsStoredInTheirForms() {
     MemorySettingsStore store;
     AppSettings settings(store, kProgram);
-    settings.SaveShowTipsAtStartup(false);
-    settings.SaveGabung(false);
-    settings.SaveUseSystemKeyboard(false);
+    settings.Set(setting_keys::kShowTipsAtStartup, false);
+    settings.Set(setting_keys::kGabung, false);
+    settings.Set(setting_keys::kUseSystemKeyboard, false);
     QCOMPARE(Text(store.Get(kProgram, "Options", "Show Tips at Startup", u"")), Text(u"0"));
     QCOMPARE(Text(store.Get(kProgram, "Toolbar", "Gabung", u"")), Text(u"0"));
     QCOMPARE(Text(store.Get(kProgram, "keyboard", "keyboard", u"")), Text(u"False"));
-    QVERIFY(!settings.ShowTipsAtStartup());
-    QVERIFY(!settings.Gabung());
-    QVERIFY(!settings.UseSystemKeyboard());
-    settings.SaveShowTipsAtStartup(true);
-    settings.SaveGabung(true);
-    settings.SaveUseSystemKeyboard(true);
+    QVERIFY(!settings.Get(setting_keys::kShowTipsAtStartup));
+    QVERIFY(!settings.Get(setting_keys::kGabung));
+    QVERIFY(!settings.Get(setting_keys::kUseSystemKeyboard));
+    settings.Set(setting_keys::kShowTipsAtStartup, true);
+    settings.Set(setting_keys::kGabung, true);
+    settings.Set(setting_keys::kUseSystemKeyboard, true);
     QCOMPARE(Text(store.Get(kProgram, "Options", "Show Tips at Startup", u"")), Text(u"1"));
     QCOMPARE(Text(store.Get(kProgram, "Toolbar", "Gabung", u"")), Text(u"1"));
     QCOMPARE(Text(store.Get(kProgram, "keyboard", "keyboard", u"")), Text(u"True"));
@@ -233,20 +233,20 @@ class AppSettingsTest : public QObject {
   void GeometryRoundTrip() {
     MemorySettingsStore store;
     AppSettings settings(store, kProgram);
-    settings.SaveSplitter(3120);
-    settings.SaveWidth(9600.5f);
-    settings.SaveHeight(7200);
-    settings.SaveTop(-45);
-    settings.SaveLeft(1500.25f);
-    settings.SaveBookmarkLeft(120);
-    settings.SaveBookmarkTop(0.1f);
-    QCOMPARE(settings.Splitter(), std::optional<float>(3120));
-    QCOMPARE(settings.Width(), std::optional<float>(9600.5f));
-    QCOMPARE(settings.Height(), std::optional<float>(7200));
-    QCOMPARE(settings.Top(), std::optional<float>(-45));
-    QCOMPARE(settings.Left(), std::optional<float>(1500.25f));
-    QCOMPARE(settings.BookmarkLeft(), std::optional<float>(120));
-    QCOMPARE(settings.BookmarkTop(), std::optional<float>(0.1f));
+    settings.Set(setting_keys::kSplitter, 3120);
+    settings.Set(setting_keys::kWidth, 9600.5f);
+    settings.Set(setting_keys::kHeight, 7200);
+    settings.Set(setting_keys::kTop, -45);
+    settings.Set(setting_keys::kLeft, 1500.25f);
+    settings.Set(setting_keys::kBookmarkLeft, 120);
+    settings.Set(setting_keys::kBookmarkTop, 0.1f);
+    QCOMPARE(settings.Get(setting_keys::kSplitter), std::optional<float>(3120));
+    QCOMPARE(settings.Get(setting_keys::kWidth), std::optional<float>(9600.5f));
+    QCOMPARE(settings.Get(setting_keys::kHeight), std::optional<float>(7200));
+    QCOMPARE(settings.Get(setting_keys::kTop), std::optional<float>(-45));
+    QCOMPARE(settings.Get(setting_keys::kLeft), std::optional<float>(1500.25f));
+    QCOMPARE(settings.Get(setting_keys::kBookmarkLeft), std::optional<float>(120));
+    QCOMPARE(settings.Get(setting_keys::kBookmarkTop), std::optional<float>(0.1f));
     // Each under its own section and key; frmMain's under "frmMain".
     QCOMPARE(Text(store.Get("frmMain", "Splitter", "Splitter", u"")), Text(u"3120"));
     QCOMPARE(Text(store.Get("frmMain", "Width", "Width", u"")), Text(u"9600.5"));
@@ -289,27 +289,27 @@ class AppSettingsTest : public QObject {
     store.Save(kProgram, "frmBookmarkLeft", "Left", text);
     store.Save(kProgram, "frmBookmarkTop", "Top", text);
     const AppSettings settings(store, kProgram);
-    QCOMPARE(settings.Top(), position);
-    QCOMPARE(settings.Left(), position);
-    QCOMPARE(settings.BookmarkLeft(), position);
-    QCOMPARE(settings.BookmarkTop(), position);
-    QCOMPARE(settings.Width(), extent);
-    QCOMPARE(settings.Height(), extent);
-    QCOMPARE(settings.Splitter(), splitter);
+    QCOMPARE(settings.Get(setting_keys::kTop), position);
+    QCOMPARE(settings.Get(setting_keys::kLeft), position);
+    QCOMPARE(settings.Get(setting_keys::kBookmarkLeft), position);
+    QCOMPARE(settings.Get(setting_keys::kBookmarkTop), position);
+    QCOMPARE(settings.Get(setting_keys::kWidth), extent);
+    QCOMPARE(settings.Get(setting_keys::kHeight), extent);
+    QCOMPARE(settings.Get(setting_keys::kSplitter), splitter);
   }
 
   void LengthsRoundTripAndGarbage() {
     MemorySettingsStore store;
     AppSettings settings(store, kProgram);
-    settings.SaveSize(5080148);
-    settings.SaveSizeMufrodat(0);
+    settings.Set(setting_keys::kSize, 5080148);
+    settings.Set(setting_keys::kSizeMufrodat, 0);
     QCOMPARE(Text(store.Get("frmMain", "Size", "Size", u"")), Text(u"5080148"));
     QCOMPARE(Text(store.Get("frmMain", "sizemufrodat", "sizemufrodat", u"")), Text(u"0"));
-    QCOMPARE(settings.Size(), std::optional<std::int32_t>(5080148));
-    QCOMPARE(settings.SizeMufrodat(), std::optional<std::int32_t>(0));
+    QCOMPARE(settings.Get(setting_keys::kSize), std::optional<std::int32_t>(5080148));
+    QCOMPARE(settings.Get(setting_keys::kSizeMufrodat), std::optional<std::int32_t>(0));
     for (const char16_t* garbage : {u"-1", u"2147483648", u"5e6", u"big"}) {
       store.Save("frmMain", "Size", "Size", garbage);
-      QVERIFY(!settings.Size().has_value());
+      QVERIFY(!settings.Get(setting_keys::kSize).has_value());
     }
   }
 
@@ -334,8 +334,8 @@ class AppSettingsTest : public QObject {
     QCOMPARE(d.warna_huruf_latin, 16711680);
     QCOMPARE(Text(d.jenis_huruf_latin), QStringLiteral("Arial"));
     QCOMPARE(d.warna_latar, 15203326);
-    QVERIFY(!settings.Gabung());
-    QVERIFY(settings.ShowTipsAtStartup());
+    QVERIFY(!settings.Get(setting_keys::kGabung));
+    QVERIFY(settings.Get(setting_keys::kShowTipsAtStartup));
   }
 
  private:

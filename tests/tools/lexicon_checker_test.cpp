@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "resources/lexicon_source.h"
 #include "tools/lexicon_check_cli.h"
 #include "tools/lexicon_spelling.h"
 
@@ -115,7 +116,7 @@ TEST(LexiconCheckerTest, GoodFixturePasses) {
   LexiconChecker checker{std::u16string(kAlphabet)};
   checker.AddSource(ReadFixture("checker_good.tsv"), "checker_good.tsv");
   EXPECT_EQ(Messages(checker.errors()), "");
-  EXPECT_EQ(checker.rows().size(), 6u);
+  EXPECT_EQ(checker.rows().size(), 8u);
   EXPECT_TRUE(checker.HasKey(u"كتب"));
   EXPECT_TRUE(checker.HasKey(u"الله"));
   EXPECT_FALSE(checker.HasKey(u"كتبت"));
@@ -157,7 +158,7 @@ TEST(LexiconCheckerTest, ChecksIrregularFormsAgainstKeys) {
   LexiconChecker checker{std::u16string(kAlphabet)};
   checker.AddSource(ReadFixture("checker_good.tsv"), "checker_good.tsv");
   EXPECT_EQ(Messages(checker.CheckIrregularForms(ReadFixture("checker_syad.tsv"), "syad.tsv")),
-            "syad.tsv:3: كتبت -> كتابة: the replacement is not a key\n"
+            "syad.tsv:3: كتبت -> مكتوب: the replacement is not a key\n"
             "syad.tsv:5: كتاب -> قال: the form is a key of the entry at checker_good.tsv:3, "
             "which the replacement would hide\n"
             "syad.tsv:6: form قلت already replaced at line 1 (the first one wins)\n"
@@ -238,8 +239,7 @@ TEST(LexiconCheckOptionsTest, ParsesOptionsAndSources) {
 }
 
 // The built program on the fixtures: exit status and "file:line: message".
-std::string RunCheck(const std::string& args, int* status) {
-  const std::string command = std::string("'") + DARVELO_LEXICON_CHECK_EXE + "' " + args + " 2>&1";
+std::string RunCommand(const std::string& command, int* status) {
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string output;
   char buffer[512];
@@ -249,6 +249,10 @@ std::string RunCheck(const std::string& args, int* status) {
   const int raw = ::pclose(pipe);
   *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return output;
+}
+
+std::string RunCheck(const std::string& args, int* status) {
+  return RunCommand(std::string("'") + DARVELO_LEXICON_CHECK_EXE + "' " + args + " 2>&1", status);
 }
 
 TEST(LexiconCheckProcessTest, ExitsOneWithFileAndLine) {
@@ -263,11 +267,135 @@ TEST(LexiconCheckProcessTest, ExitsOneWithFileAndLine) {
   EXPECT_EQ(status, 1);
   EXPECT_NE(out.find("checker_dupe_and_head.tsv:7: duplicate of the row at "), std::string::npos)
       << out;
-  EXPECT_NE(out.find("checker_syad.tsv:3: كتبت -> كتابة: the replacement is not a key"),
+  EXPECT_NE(out.find("checker_syad.tsv:3: كتبت -> مكتوب: the replacement is not a key"),
             std::string::npos)
       << out;
   RunCheck("--bogus", &status);
   EXPECT_EQ(status, 2);
+}
+
+struct MasdarCase {
+  const char* name;
+  std::u16string_view entry_text;
+  std::vector<std::u16string> masdars;
+};
+
+TEST(LexiconSourceTest, FindsTheMasdarsOfAVerbRow) {
+  const MasdarCase cases[] = {
+      {"FormOneTwoMasdars",
+       u"ر\u064Eح\u064Fب\u064E \u0640\u064F\u0640 ر\u064Fح\u0652ب\u064Bا و "
+       u"ر\u064Eح\u064Eاب\u064Eة\u064B",
+       {u"ر\u064Fح\u0652ب\u064Bا", u"ر\u064Eح\u064Eاب\u064Eة\u064B"}},
+      {"DerivedForm",
+       u"ا\u0650ن\u0652ت\u064Eع\u064Eل\u064E ا\u0650ن\u0652ت\u0650ع\u064Eال\u064Bا",
+       {u"ا\u0650ن\u0652ت\u0650ع\u064Eال\u064Bا"}},
+      {"NoMasdar", u"أ\u064Eخ\u064Eذ\u064E \u0640\u064F\u0640", {}},
+      {"Preposition",
+       u"غ\u064Fش\u0650ي\u064E ع\u064Eل\u064Eي\u0652ه\u0650 غ\u064Eش\u0652ي\u064Bا",
+       {u"غ\u064Eش\u0652ي\u064Bا"}},
+      {"VariantPastTense",
+       u"ع\u064Eث\u064Eا \u0640\u064F\u0640 ع\u064Fث\u064Fو\u064B\u0651ا و ع\u064Eث\u0650ي\u064E "
+       u"\u0640\u064E\u0640",
+       {u"ع\u064Fث\u064Fو\u064B\u0651ا"}},
+      {"Bracketed", u"ز\u064Eال\u064E \u0640\u064E\u0640 (م\u064Eا ز\u064Eال\u064E)", {}},
+      {"HamzaAndMaksura",
+       u"ف\u064Eد\u064Eى \u0640\u0650\u0640 ف\u0650د\u064Eاء\u064B و ف\u0650د\u064Bى",
+       {u"ف\u0650د\u064Eاء\u064B", u"ف\u0650د\u064Bى"}},
+  };
+  for (const MasdarCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(VerbMasdars(c.entry_text), c.masdars);
+  }
+}
+
+struct BareCase {
+  const char* name;
+  std::u16string_view vowelled;
+  std::u16string_view bare;
+};
+
+constexpr BareCase kBareCases[] = {
+    {"TanweenAlefDropped", u"ر\u064Fح\u0652ب\u064Bا", u"رحب"},
+    {"TanweenAlefUnderShadda", u"ع\u064Fث\u064Fو\u064B\u0651ا", u"عثو"},
+    {"TehMarbutaKept", u"ر\u064Eح\u064Eاب\u064Eة\u064B", u"رحابة"},
+    {"HamzaKeptHamzaAlefBare", u"إ\u0650ب\u064Eاء\u064B", u"اباء"},
+    {"AlefMaksuraKept", u"ش\u064Eك\u0652و\u064Bى", u"شكوى"},
+    {"DoubledLetterCounts", u"م\u064Eد\u064B\u0651ا", u"مد"},
+    {"DefectiveStemKeepsAlef", u"ر\u0650ض\u064Bا", u"رضا"},
+    {"AlefOfTheStemKept", u"د\u064Eع\u064Eا", u"دعا"},
+    {"WaslaAlefBare", u"ا\u0650ن\u0652ت\u0650ع\u064Eال\u064Bا", u"انتعال"},
+};
+
+TEST(LexiconSourceTest, BareWordAsTheLookupKeysIt) {
+  for (const BareCase& c : kBareCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(BareWord(c.vowelled), c.bare);
+  }
+}
+
+TEST(LexiconCheckerTest, ReportsEveryMasdarThatIsNoKey) {
+  LexiconChecker checker{std::u16string(kAlphabet)};
+  checker.AddSource(
+      "1\tmenulis\tك\u064Eت\u064Eب\u064E \u0640\u064F\u0640 ك\u0650ت\u064Eاب\u064Eة\u064B و "
+      "ك\u0650ت\u064Eاب\u064Bا\tكتب\tك ت ب\n"
+      "0\tpenulisan\tك\u0650ت\u064Eاب\u064Eة\u064C\tكتابة\tك ت ب\n"
+      "1\tmengambil\tأ\u064Eخ\u064Eذ\u064E \u0640\u064F\u0640\tاخذ\tء خ ذ\n"
+      "1\tmenyandikan\tش\u064Eف\u064E\u0651ر\u064E ت\u064Eش\u0652ف\u0650ير\u064Bا\tشفر\tش ف ر\n"
+      "0\tgerbang\tب\u064Eاب\u064C ج أ\u064Eب\u0652و\u064Eاب\u064C\tباب ابواب\tب و ب\n",
+      "t.tsv");
+  ASSERT_EQ(Messages(checker.errors()), "");
+  const LexiconChecker::MasdarReport report = checker.CheckMasdars();
+  EXPECT_EQ(report.checked, 3);
+  EXPECT_EQ(Messages(report.missing),
+            "t.tsv:1: masdar ك\u0650ت\u064Eاب\u064Bا (كتاب) is not a key\n"
+            "t.tsv:4: masdar ت\u064Eش\u0652ف\u0650ير\u064Bا (تشفير) is not a key\n");
+}
+
+TEST(LexiconCheckerTest, IrregularFormMayHideTheMasdarOfAVerb) {
+  LexiconChecker checker{std::u16string(kAlphabet)};
+  checker.AddSource(
+      "1\tmembangun\tب\u064Eن\u064Eى \u0640\u0650\u0640 ب\u0650ن\u064Eاء\u064B\tبنى\tب ن ي\n"
+      "0\tbangunan\tب\u0650ن\u064Eاء\u064C\tبناء\tب ن ي\n"
+      "1\tmengadopsi\tت\u064Eب\u064Eن\u064E\u0651ى ت\u064Eب\u064Eن\u0650\u0651ي\u064Bا\tتبنى\tب ن "
+      "ي\n"
+      "0\tadopsi\tت\u064Eب\u064Eن\u0650\u0651ي\tتبني\tب ن ي\n"
+      "0\tjerami\tت\u0650ب\u0652ن\u064C\tتبن\tت ب ن\n",
+      "t.tsv");
+  ASSERT_EQ(Messages(checker.errors()), "");
+  std::vector<LoadError> notes;
+  EXPECT_EQ(Messages(checker.CheckIrregularForms("تبني\tبنى\nتبن\tبنى\n", "syad.tsv", &notes)),
+            "syad.tsv:2: تبن -> بنى: the form is a key of the entry at t.tsv:5, which the "
+            "replacement would hide\n");
+  EXPECT_EQ(Messages(notes),
+            "syad.tsv:1: تبني -> بنى: the bare form hides the masdar at t.tsv:4, which is found "
+            "with the article or a particle\n");
+}
+
+// The build refuses a source that breaks the row rules, in the words of the
+// check, with status 1 and no dictionary written.
+TEST(ResourceCompilerTest, RejectsBadRowWithStatusOne) {
+  const fs::path out = fs::path(::testing::TempDir()) / "darvelo_bad_rows";
+  fs::remove_all(out);
+  fs::create_directories(out);
+  const std::string command = std::string("'") + DARVELO_RESOURCE_COMPILER_EXE + "' dictionary '" +
+                              (out / "bad.bin").string() + "' '" + (out / "bad.cpp").string() +
+                              "' '" + Fixture("bad_rows.tsv") + "' 2>&1";
+  int status = 0;
+  const std::string output = RunCommand(command, &status);
+  EXPECT_EQ(status, 1) << output;
+  const std::string file = Fixture("bad_rows.tsv");
+  EXPECT_EQ(output, file + ":3: meaning holds a double quote\n" + file +
+                        ":4: entry text holds U+2318, which Windows-1256 lacks\n" + file +
+                        ":5: kind must be 0 or 1, found \"7\"\n");
+  EXPECT_FALSE(fs::exists(out / "bad.bin"));
+  EXPECT_FALSE(fs::exists(out / "bad.cpp"));
+  // The check reports the same rows in the same words.
+  const std::string check = RunCheck(
+      "--abjad '" + std::string(DARVELO_ABJAD_SOURCE) + "' '" + Fixture("bad_rows.tsv") + "'",
+      &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(check.substr(0, output.size()), output);
+  fs::remove_all(out);
 }
 
 }  // namespace

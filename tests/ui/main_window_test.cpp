@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 #include <QTextEdit>
 
 #include "dictionary/cp1256.h"
+#include "dictionary/dictionary_loader.h"
 #include "dictionary/memory_settings_store.h"
 #include "dictionary/store_builder.h"
 #include "platform/fake/fake_shell_launcher.h"
@@ -62,16 +65,19 @@ class MainWindowTest : public QObject {
   FakeShellLauncher shell_;
 
   struct Window {
+    Window(const LookupEngine& engine, const QTemporaryDir& home)
+        : session(engine, NotFoundLogOf(home.path().toStdString())) {}
     MemorySettingsStore store;
     AppSettings settings{store, "darvelo"};
+    LookupSession session;
     std::unique_ptr<MainWindow> window;
   };
 
   std::unique_ptr<Window> Open(bool merged = false) {
-    auto w = std::make_unique<Window>();
+    auto w = std::make_unique<Window>(engine_, home_);
     w->store.Save("darvelo", "Toolbar", "Gabung", merged ? u"1" : u"0");
     w->window =
-        std::make_unique<MainWindow>(engine_, w->settings, shell_, home_.path().toStdString());
+        std::make_unique<MainWindow>(w->session, w->settings, shell_, home_.path().toStdString());
     w->window->show();
     return w;
   }
@@ -101,7 +107,7 @@ class MainWindowTest : public QObject {
     QVERIFY(Pane(*w->window, "txtTerjemah_Isim").contains(QStringLiteral("penulis")));
     QCOMPARE(w->window->StatusText(),
              QStringLiteral("2 mufrodat: 1 Fiil, 1 Ghair Fiil (Isim atau Haraf)."));
-    QCOMPARE(w->window->state().view_mode, 0);
+    QCOMPARE(w->window->view_mode(), 0);
     // After Enter the box shows the query without its vowel marks.
     QCOMPARE(w->window->search_box()->Text(), std::u16string(u"كاتب"));
   }
@@ -121,18 +127,18 @@ class MainWindowTest : public QObject {
     QFETCH(int, view);
     auto w = Open();
     Search(*w->window, query.toStdU16String());
-    QCOMPARE(w->window->state().view_mode, view);
+    QCOMPARE(w->window->view_mode(), view);
   }
 
   void MergedViewPutsEverythingInTheVerbPane() {
     auto w = Open(true);
-    QVERIFY(w->window->state().merged_view);
+    QVERIFY(w->window->merged_view());
     Search(*w->window, u"كاتب");
     const QString fiil = Pane(*w->window, "txtterjemah_Fiil");
     QVERIFY(fiil.contains(QStringLiteral("saling menulis surat")));
     QVERIFY(fiil.contains(QStringLiteral("penulis")));
     QVERIFY(Pane(*w->window, "txtTerjemah_Isim").isEmpty());
-    QCOMPARE(w->window->state().view_mode, 1);
+    QCOMPARE(w->window->view_mode(), 1);
     QVERIFY(!w->window->findChild<QAction*>(QStringLiteral("Fiil"))->isEnabled());
   }
 
@@ -144,14 +150,14 @@ class MainWindowTest : public QObject {
     QVERIFY(merge->isChecked());
     merge->trigger();
     QVERIFY(!merge->isChecked());
-    QVERIFY(!w->window->state().merged_view);
+    QVERIFY(!w->window->merged_view());
     QVERIFY(!w->window->findChild<QAction*>(QStringLiteral("Gabung"))->isChecked());
-    QCOMPARE(w->window->state().view_mode, 1);  // the verb pane alone until the next lookup
+    QCOMPARE(w->window->view_mode(), 1);  // the verb pane alone until the next lookup
     QVERIFY(Pane(*w->window, "txtterjemah_Fiil").contains(QStringLiteral("penulis")));
     QCOMPARE(w->window->StatusText(), status);
     // The toolbar button merges and looks the query up again at once.
     w->window->findChild<QAction*>(QStringLiteral("Gabung"))->trigger();
-    QVERIFY(w->window->state().merged_view);
+    QVERIFY(w->window->merged_view());
     QVERIFY(merge->isChecked());
   }
 
@@ -237,9 +243,10 @@ class MainWindowTest : public QObject {
     w->window->close();
     QCOMPARE(w->store.Get("darvelo", "Toolbar", "Gabung", u""), std::u16string(u"1"));
     QVERIFY(!w->store.Get("frmMain", "Width", "Width", u"").empty());
-    MainWindow again(engine_, w->settings, shell_, home_.path().toStdString());
+    LookupSession session(engine_, nullptr);
+    MainWindow again(session, w->settings, shell_, home_.path().toStdString());
     QCOMPARE(again.size(), QSize(700, 520));
-    QVERIFY(again.state().merged_view);
+    QVERIFY(again.merged_view());
   }
 
   void NotFoundWordsAreLogged() {
@@ -262,8 +269,8 @@ class MainWindowTest : public QObject {
     Search(*w->window, u"فلفل");
     QVERIFY(!QFile::exists(target));
     QCOMPARE(w->window->statusBar()->currentMessage(),
-             QStringLiteral("kosakata belum terdata.txt: cannot open for appending: is a "
-                            "symbolic link"));
+             QStringLiteral("Catatan kosakata belum terdata tidak dapat ditulis: kosakata belum "
+                            "terdata.txt: cannot open for appending: is a symbolic link"));
     w->window->statusBar()->clearMessage();
     Search(*w->window, u"فلفل");
     QVERIFY(w->window->statusBar()->currentMessage().isEmpty());
@@ -334,7 +341,7 @@ class MainWindowTest : public QObject {
              QStringLiteral("penulis"));
     item->trigger();
     QCOMPARE(w->window->search_box()->Text(), std::u16string(u"*penulis*"));
-    QCOMPARE(w->window->state().view_mode, 2);  // the click was in the non-verb pane
+    QCOMPARE(w->window->view_mode(), 2);  // the click was in the non-verb pane
   }
 
   void CtrlLReturnsToTheSearchBox() {
@@ -363,7 +370,7 @@ class MainWindowTest : public QObject {
   }
 
   void GarbageSettingsGiveDefaults() {
-    Window w;
+    Window w(engine_, home_);
     for (const char* key : {"Width", "Height", "Top", "Left", "Splitter"}) {
       w.store.Save("frmMain", key, key, u"abc");
     }
@@ -371,12 +378,12 @@ class MainWindowTest : public QObject {
     w.store.Save("darvelo", "HurufArab", "JenisHurufArab", u"");
     w.store.Save("darvelo", "Latar", "WarnaLatar", u"&HZZZ");
     w.store.Save("darvelo", "Toolbar", "Gabung", u"maybe");
-    MainWindow window(engine_, w.settings, shell_, home_.path().toStdString());
+    MainWindow window(w.session, w.settings, shell_, home_.path().toStdString());
     window.show();
     Search(window, u"كتاب");
     QVERIFY(window.StatusText().startsWith(QStringLiteral("1 mufrodat")));
     QVERIFY(window.width() > 100 && window.height() > 100);
-    QVERIFY(window.state().merged_view);  // "maybe" reads as the default, merged
+    QVERIFY(window.merged_view());  // "maybe" reads as the default, merged
   }
 
   void LoadStepBuildsTheCacheThenLoadsIt() {
@@ -424,6 +431,74 @@ class MainWindowTest : public QObject {
     const auto second = MakeLocalSocketInstance();
     QVERIFY(second->ActivateRunning());
     QTRY_COMPARE(activated, 1);
+  }
+
+  // Leaving the box while it holds a history entry other than the current
+  // one is no choice from the list: nothing is looked up again.
+  void LosingFocusDoesNotLookUpAgain() {
+    auto w = Open();
+    Search(*w->window, u"كتاب");
+    Search(*w->window, u"كاتب");
+    w->window->findChild<QAction*>(QStringLiteral("Isim"))->trigger();
+    QCOMPARE(w->window->view_mode(), 1);
+    QSignalSpy chosen(w->window->search_box(), &SearchBox::ListChosen);
+    w->window->search_box()->SetText(u"كتاب");
+    emit w->window->search_box()->lineEdit()->editingFinished();
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(w->window->view_mode(), 1);
+    QCOMPARE(w->window->history().entries().size(), std::size_t{2});
+  }
+
+  // After every lookup and view change a pane starts at its first line.
+  void PanesStartAtTheirFirstLine() {
+    auto w = Open();
+    w->window->resize(500, 300);
+    Search(*w->window, u"*");
+    QTextEdit* fiil = w->window->findChild<QTextEdit*>(QStringLiteral("txtterjemah_Fiil"));
+    QTextEdit* isim = w->window->findChild<QTextEdit*>(QStringLiteral("txtTerjemah_Isim"));
+    for (QTextEdit* pane : {fiil, isim}) {
+      pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+    }
+    Search(*w->window, u"*i*");
+    QTRY_COMPARE(fiil->verticalScrollBar()->value(), 0);
+    QTRY_COMPARE(isim->verticalScrollBar()->value(), 0);
+    w->window->findChild<QAction*>(QStringLiteral("FiilDanIsim"))->trigger();
+    QTRY_COMPARE(fiil->verticalScrollBar()->value(), 0);
+  }
+
+  // A window stored where no screen is, or larger than any, opens whole on
+  // the primary screen.
+  void StoredGeometryIsKeptOnScreen_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("width");
+    QTest::newRow("monitor gone") << QStringLiteral("30000") << QStringLiteral("9000");
+    QTest::newRow("far left") << QStringLiteral("-900000") << QStringLiteral("9000");
+    QTest::newRow("huge") << QStringLiteral("0") << QStringLiteral("1000000");
+  }
+  void StoredGeometryIsKeptOnScreen() {
+    QFETCH(QString, left);
+    QFETCH(QString, width);
+    Window w(engine_, home_);
+    w.store.Save("frmMain", "Left", "Left", left.toStdU16String());
+    w.store.Save("frmMain", "Top", "Top", u"0");
+    w.store.Save("frmMain", "Width", "Width", width.toStdU16String());
+    w.store.Save("frmMain", "Height", "Height", width.toStdU16String());
+    MainWindow window(w.session, w.settings, shell_, home_.path().toStdString());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("window %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+  }
+
+  // A command of a later version says so where the user looks.
+  void UnbuiltCommandSaysSoInTheStatusPanel() {
+    auto w = Open();
+    auto* unbuilt = w->window->findChild<QAction*>(QStringLiteral("mnuOption"));
+    unbuilt->trigger();
+    QCOMPARE(w->window->StatusText(), QStringLiteral("Fitur ini belum tersedia pada versi ini."));
   }
 };
 

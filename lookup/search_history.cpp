@@ -1,4 +1,4 @@
-#include "ui/search_history.h"
+#include "lookup/search_history.h"
 
 namespace darvelo {
 
