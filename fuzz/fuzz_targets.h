@@ -18,6 +18,8 @@ bool FuzzCp1256(std::string_view input);
 bool FuzzPatternMatch(std::string_view input);
 // Input: a flag byte (lookup options), then the query.
 bool FuzzLookup(std::string_view input);
+// Input: a flag byte (lookup and analysis options), then the query.
+bool FuzzAnalysis(std::string_view input);
 // Input: a byte (bit 0: values in UTF-16LE, else UTF-8; the rest: the first
 // key), then values separated by NUL, stored under the keys in turn.
 bool FuzzSettingsValues(std::string_view input);

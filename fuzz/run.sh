@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-fuzz}
 SECONDS_EACH=${2:-60}
-TARGETS=(record_format cp1256 pattern_match lookup settings_values)
+TARGETS=(record_format cp1256 pattern_match lookup analysis settings_values)
 PARALLEL=2
 SLOW_MS=100
 

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "dictionary/dictionary_loader.h"
+#include "dictionary/program_paths.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
 #include "platform/qt/qt_platform.h"
@@ -16,6 +17,7 @@
 #include "resources/embedded_dictionary.h"
 #include "settings/app_settings.h"
 #include "settings/qt_settings_store.h"
+#include "settings/user_data_folder.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
   // Deliberate: no application display name, which Qt would append to the
   // title of every message box ("Selesai" must read "Selesai").
   QApplication::setApplicationName(QStringLiteral("darvelo"));
+  // The menu entry id.darvelo.Darvelo.desktop (packaging/): Wayland desktops
+  // match the windows to it by this name.
+  QApplication::setDesktopFileName(QStringLiteral("id.darvelo.Darvelo"));
 
   const std::unique_ptr<SingleInstance> instance = MakeLocalSocketInstance();
   if (instance->ActivateRunning()) {
@@ -62,8 +67,8 @@ int main(int argc, char** argv) {
   splash.repaint();
   splash.Fade(true, fade);
 
-  const std::filesystem::path home =
-      ProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  const ProgramPaths home =
+      FindProgramPaths(QCoreApplication::applicationDirPath().toStdString(), UserDataFolder());
   QtSettingsStore store;
   AppSettings settings(store, "darvelo");
   // DARVELO_DICTIONARY names another dictionary text (for measuring with a
@@ -91,13 +96,17 @@ int main(int argc, char** argv) {
   }
   const DictionaryStore& dictionary = *loaded.store;
   const LookupEngine engine(dictionary);
-  LookupSession session(engine, NotFoundLogOf(home));
+  LookupSession session(engine, NotFoundLogOf(home.write_dir));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   MainWindow window(session, settings, *shell, home);
 
   splash.Fade(false, fade);
   splash.close();
   window.show();
+  if (const std::optional<std::string> problem = store.CheckUsable({"darvelo", "frmMain"})) {
+    window.ShowNotice(QStringLiteral("Pengaturan tidak akan disimpan: ") +
+                      QString::fromStdString(*problem));
+  }
   instance->Listen([&window] { window.BringToForeground(); });
   // DARVELO_EXIT_AFTER_SHOW=1 ends the program once the window is shown
   // (for timing the start).

@@ -23,9 +23,11 @@
 #include <QWhatsThis>
 
 #include "dictionary/dictionary_loader.h"
+#include "dictionary/text_util.h"
 #include "lookup/arabic_text.h"
 #include "platform/shell_launcher.h"
 #include "render/modif_huruf_arab.h"
+#include "render/qt_text.h"
 #include "ui/search_box.h"
 #include "ui/window_actions.h"
 
@@ -34,7 +36,6 @@ namespace {
 
 constexpr char16_t kTrayLine[] =
     u" - Memudahkan pencarian kosakata bahasa arab dengan fasilitas Windows Pop-Up";
-constexpr int kTwipsPerInch = 1440;
 // Help topics: F1 opens the page of the focused control.
 constexpr int kSearchBoxTopic = 10;
 constexpr int kToolbarTopic = 40;
@@ -42,10 +43,6 @@ constexpr int kFiilPaneTopic = 90;
 constexpr int kIsimPaneTopic = 100;
 constexpr int kDesignWidthTwips = 8670;
 constexpr int kDesignHeightTwips = 6060;
-
-QString Q(const std::u16string& s) {
-  return QString::fromStdU16String(s);
-}
 
 // The leading digits of a text as a number (0 when there are none).
 long LeadingNumber(const QString& text) {
@@ -62,7 +59,7 @@ long LeadingNumber(const QString& text) {
 }  // namespace
 
 MainWindow::MainWindow(LookupSession& session, AppSettings& settings, ShellLauncher& shell,
-                       std::filesystem::path home, QWidget* parent)
+                       ProgramPaths home, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
       settings_(settings),
@@ -72,6 +69,9 @@ MainWindow::MainWindow(LookupSession& session, AppSettings& settings, ShellLaunc
   setWindowTitle(Q(kProgramTitle));
   display_settings_ = settings_.ReadDisplaySettings();
   actions_ = BuildWindowActions(*this);
+  // The program's icon: the window, its task bar entry and the tray.
+  setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("darvelo"), QIcon(QStringLiteral(":/icons/darvelo.svg"))));
   BuildCentral();
   ConnectActions();
   BuildStatusBar();
@@ -227,21 +227,15 @@ void MainWindow::BuildTrayIcon() {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) {
     return;  // a desktop without a tray: the program runs without the icon
   }
-  tray_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView), this);
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
   tray_->setToolTip(Q(kProgramTitle) + QLatin1Char('\n') + Q(kProgramTitle) + Q(kTrayLine));
   connect(tray_, &QSystemTrayIcon::activated, this, [this] { BringToForeground(); });
   tray_->show();
 }
 
 void MainWindow::RestoreSettings() {
-  const int dpi_x = logicalDpiX() > 0 ? logicalDpiX() : 96;
-  const int dpi_y = logicalDpiY() > 0 ? logicalDpiY() : 96;
-  const auto px_x = [dpi_x](float twips) {
-    return static_cast<int>(twips * dpi_x / kTwipsPerInch);
-  };
-  const auto px_y = [dpi_y](float twips) {
-    return static_cast<int>(twips * dpi_y / kTwipsPerInch);
-  };
+  const auto px_x = [this](float twips) { return TwipsToPixels(twips, logicalDpiX()); };
+  const auto px_y = [this](float twips) { return TwipsToPixels(twips, logicalDpiY()); };
   resize(px_x(kDesignWidthTwips), px_y(kDesignHeightTwips));
   if (const auto splitter = settings_.Get(setting_keys::kSplitter)) {
     panes_->SetSplitterTwips(static_cast<int>(*splitter));
@@ -310,10 +304,8 @@ void MainWindow::SaveSettings() {
   const QRect client = normal_state ? geometry() : normalGeometry();
   const QPoint frame_offset = geometry().topLeft() - pos();
   const QPoint position = normal_state ? pos() : client.topLeft() - frame_offset;
-  const int dpi_x = logicalDpiX() > 0 ? logicalDpiX() : 96;
-  const int dpi_y = logicalDpiY() > 0 ? logicalDpiY() : 96;
-  const auto tw_x = [dpi_x](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_x; };
-  const auto tw_y = [dpi_y](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_y; };
+  const auto tw_x = [this](int px) { return PixelsToTwips(px, logicalDpiX()); };
+  const auto tw_y = [this](int px) { return PixelsToTwips(px, logicalDpiY()); };
   settings_.Set(setting_keys::kWidth, tw_x(client.width()));
   settings_.Set(setting_keys::kHeight, tw_y(client.height()));
   settings_.Set(setting_keys::kTop, tw_y(position.y()));
@@ -413,6 +405,10 @@ void MainWindow::ApplyDisplaySettings(const DisplaySettings& display) {
     ShowPane(panes_->fiil(), u"");
     ShowPane(panes_->isim(), u"");
   }
+}
+
+void MainWindow::ShowNotice(const QString& text) {
+  sb_status_->setText(text);
 }
 
 QString MainWindow::StatusText() const {
@@ -581,7 +577,7 @@ void MainWindow::SetLatinInput(bool latin) {
 }
 
 void MainWindow::OpenHelpTopic(int topic) {
-  const std::filesystem::path help = home_ / "help";
+  const std::filesystem::path help = home_.data_dir / "help";
   std::filesystem::path page = help / ("topic-" + std::to_string(topic) + ".html");
   if (topic == 0 || !std::filesystem::exists(page)) {
     page = help / "index.html";

@@ -76,8 +76,8 @@ class MainWindowTest : public QObject {
   std::unique_ptr<Window> Open(bool merged = false) {
     auto w = std::make_unique<Window>(engine_, home_);
     w->store.Save("darvelo", "Toolbar", "Gabung", merged ? u"1" : u"0");
-    w->window =
-        std::make_unique<MainWindow>(w->session, w->settings, shell_, home_.path().toStdString());
+    w->window = std::make_unique<MainWindow>(w->session, w->settings, shell_,
+                                             std::filesystem::path(home_.path().toStdString()));
     w->window->show();
     return w;
   }
@@ -244,7 +244,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->store.Get("darvelo", "Toolbar", "Gabung", u""), std::u16string(u"1"));
     QVERIFY(!w->store.Get("frmMain", "Width", "Width", u"").empty());
     LookupSession session(engine_, nullptr);
-    MainWindow again(session, w->settings, shell_, home_.path().toStdString());
+    MainWindow again(session, w->settings, shell_,
+                     std::filesystem::path(home_.path().toStdString()));
     QCOMPARE(again.size(), QSize(700, 520));
     QVERIFY(again.merged_view());
   }
@@ -378,7 +379,8 @@ class MainWindowTest : public QObject {
     w.store.Save("darvelo", "HurufArab", "JenisHurufArab", u"");
     w.store.Save("darvelo", "Latar", "WarnaLatar", u"&HZZZ");
     w.store.Save("darvelo", "Toolbar", "Gabung", u"maybe");
-    MainWindow window(w.session, w.settings, shell_, home_.path().toStdString());
+    MainWindow window(w.session, w.settings, shell_,
+                      std::filesystem::path(home_.path().toStdString()));
     window.show();
     Search(window, u"كتاب");
     QVERIFY(window.StatusText().startsWith(QStringLiteral("1 mufrodat")));
@@ -399,27 +401,28 @@ class MainWindowTest : public QObject {
     int reindexing = 0;
     const auto on_reindex = [&reindexing] { ++reindexing; };
 
-    LoadStepResult first =
-        RunLoadStep(home.path().toStdString(), embedded, "", settings, on_reindex);
+    LoadStepResult first = RunLoadStep(std::filesystem::path(home.path().toStdString()), embedded,
+                                       "", settings, on_reindex);
     QVERIFY(first.error.empty());
     QVERIFY(first.index_built);
     QVERIFY(first.store == nullptr);  // this start ends with the message
     QCOMPARE(reindexing, 1);
     QVERIFY(QFile::exists(home.filePath(QStringLiteral("Inex.txt"))));
 
-    LoadStepResult second =
-        RunLoadStep(home.path().toStdString(), embedded, "", settings, on_reindex);
+    LoadStepResult second = RunLoadStep(std::filesystem::path(home.path().toStdString()), embedded,
+                                        "", settings, on_reindex);
     QVERIFY(second.error.empty());
     QVERIFY(!second.index_built);
     QCOMPARE(second.store->entry_count(), std::size_t{3});
     QCOMPARE(reindexing, 1);
 
     QVERIFY(QFile::remove(home.filePath(QStringLiteral("syad.txt"))));
-    LoadStepResult missing = RunLoadStep(home.path().toStdString(), embedded, "", settings, {});
+    LoadStepResult missing =
+        RunLoadStep(std::filesystem::path(home.path().toStdString()), embedded, "", settings, {});
     QCOMPARE(QString::fromStdString(missing.error),
              QStringLiteral("syad.txt: cannot open: No such file or directory"));
-    LoadStepResult bad_file =
-        RunLoadStep(home.path().toStdString(), embedded, "/nonexistent/dict.txt", settings, {});
+    LoadStepResult bad_file = RunLoadStep(std::filesystem::path(home.path().toStdString()),
+                                          embedded, "/nonexistent/dict.txt", settings, {});
     QVERIFY(
         QString::fromStdString(bad_file.error).startsWith(QStringLiteral("dict.txt: cannot open")));
   }
@@ -483,7 +486,8 @@ class MainWindowTest : public QObject {
     w.store.Save("frmMain", "Top", "Top", u"0");
     w.store.Save("frmMain", "Width", "Width", width.toStdU16String());
     w.store.Save("frmMain", "Height", "Height", width.toStdU16String());
-    MainWindow window(w.session, w.settings, shell_, home_.path().toStdString());
+    MainWindow window(w.session, w.settings, shell_,
+                      std::filesystem::path(home_.path().toStdString()));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(screen.contains(window.frameGeometry()),
              qPrintable(QStringLiteral("window %1,%2 %3x%4")
