@@ -53,6 +53,41 @@ void BM_EnterToPanesPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterToPanesPainted)->Unit(benchmark::kMillisecond);
 
+// A pattern of 32,760 characters (the most a line edit takes) pasted into
+// the search box and looked up: `*[...]*` with a list of distinct letters
+// (range 0) or of one letter repeated (range 1).
+void BM_PastedLongPattern(benchmark::State& state) {
+  const SyntheticDictionary data = MakeSyntheticDictionary();
+  StoreSources sources;
+  sources.dictionary_text = data.text;
+  sources.abjad = data.abjad;
+  const std::unique_ptr<DictionaryStore> store =
+      std::move(BuildDictionaryStore(sources).value().store);
+  const LookupEngine engine(*store);
+  std::u16string pattern = u"*[";
+  for (std::size_t i = 0; pattern.size() < 32758; ++i) {
+    pattern.push_back(state.range(0) == 0 ? static_cast<char16_t>(0x4E00 + 2 * (i % 0x2000))
+                                          : u'Q');
+  }
+  pattern += u"]*";
+
+  MemorySettingsStore settings_store;
+  AppSettings settings(settings_store, "darvelo");
+  FakeShellLauncher shell;
+  QTemporaryDir home;
+  LookupSession session(engine, nullptr);
+  MainWindow window(session, settings, shell, std::filesystem::path(home.path().toStdString()));
+  window.resize(900, 700);
+  window.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.search_box()->SetText(pattern);
+    window.Terjemahkan(LookupOrigin::kTyped);
+    window.panes()->fiil()->viewport()->repaint();
+  }
+}
+BENCHMARK(BM_PastedLongPattern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace darvelo
 

@@ -195,10 +195,12 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   outcome.cache_error = unreadable_cache ? unreadable_cache : built.value().cache_error;
 
   if (outcome.index_built) {
+    // A cache that cannot be written (a full disk, a size limit, a
+    // directory in its place) is left unwritten: the index in memory serves.
     if (Result<Done> r = WriteIndexCache(home.write_dir, built.value().index_cache,
                                          sources.dictionary_text.size(), settings);
         !r.ok()) {
-      return r.error();
+      outcome.cache_write_error = r.error();
     }
     present.cache = ContentFingerprint(built.value().index_cache);
   }

@@ -71,6 +71,9 @@ struct LoadOutcome {
   bool index_built = false;
   // Why a cache that was there could not be used.
   std::optional<LoadError> cache_error;
+  // Why the index built on this start could not be written to the cache:
+  // the store is whole all the same, and the next start builds it again.
+  std::optional<LoadError> cache_write_error;
 };
 
 // The whole loading of the program folder, shared by the window's load step
@@ -82,8 +85,10 @@ struct LoadOutcome {
 // compared, and recorded when it fits. Index.txt, the cache and the record
 // are written only when their content changes, a setting only when its
 // value changes. A required file missing or malformed, a capacity exceeded,
-// or a folder that cannot be written (a write folder apart from the data
+// or Index.txt that cannot be written (a write folder apart from the data
 // folder is created when missing): a LoadError naming the file and line.
+// An index cache that cannot be written is left unwritten
+// (LoadOutcome::cache_write_error) and the store is used from memory.
 Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& settings);
 
 }  // namespace darvelo

@@ -202,9 +202,25 @@ Result<bool> ReplaceFileIfDifferent(const std::filesystem::path& path, std::stri
 }
 
 Result<Done> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Deliberate: O_NOFOLLOW, so that a link planted under the name cannot
+  // make us write elsewhere (or create a dangling link's target), and
+  // O_NONBLOCK, so that a FIFO under the name cannot hold the open.
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) {
-    return ErrnoError(path, "cannot open for appending", errno);
+    const int err = errno;
+    if (err == ELOOP) {
+      return LoadError{FileName(path), 0, "cannot open for appending: is a symbolic link"};
+    }
+    if (err == ENXIO) {
+      return LoadError{FileName(path), 0, "cannot open for appending: not a regular file"};
+    }
+    return ErrnoError(path, "cannot open for appending", err);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return LoadError{FileName(path), 0, "cannot open for appending: not a regular file"};
   }
   // O_APPEND makes one write() atomic with respect to other appenders.
   bool ok = true;
@@ -214,6 +230,10 @@ Result<Done> AppendToFile(const std::filesystem::path& path, std::string_view by
       n = ::write(fd, bytes.data(), bytes.size());
     } while (n < 0 && errno == EINTR);
     ok = n == static_cast<ssize_t>(bytes.size());
+    if (n >= 0 && !ok) {
+      ::close(fd);
+      return LoadError{FileName(path), 0, "cannot append: short write (disk full or size limit)"};
+    }
   }
   const int err = errno;
   ::close(fd);

@@ -45,7 +45,9 @@ Result<bool> ReplaceFileIfDifferent(const std::filesystem::path& path, std::stri
                                     Durability durability);
 
 // Appends `bytes` to `path` (created when missing) with one write, so that
-// records of concurrent writers never interleave.
+// records of concurrent writers never interleave. `path` must be a regular
+// file or nothing: a symbolic link (even one to a regular file), a FIFO or
+// a directory under that name is an error and nothing is written.
 Result<Done> AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace darvelo

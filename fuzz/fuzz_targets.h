@@ -22,5 +22,8 @@ bool FuzzLookup(std::string_view input);
 bool FuzzAnalysis(std::string_view input);
 // Input: a flag byte, then the text to bring to print spelling.
 bool FuzzPrintSpelling(std::string_view input);
+// Input: a byte (bit 0: values in UTF-16LE, else UTF-8; the rest: the first
+// key), then values separated by NUL, stored under the keys in turn.
+bool FuzzSettingsValues(std::string_view input);
 
 }  // namespace darvelo

@@ -70,27 +70,6 @@ std::string LogRecordBytes(std::u16string_view record) {
   return EncodeCp1256(std::u16string(record) + u"\r\n");
 }
 
-std::u16string ApplyQueryStripList(std::u16string_view text,
-                                   const std::vector<std::u16string>& strip_list) {
-  std::u16string current(text);
-  for (;;) {
-    std::u16string next = current;
-    for (const std::u16string& strip : strip_list) {
-      if (strip.empty()) {
-        continue;
-      }
-      std::size_t pos = 0;
-      while ((pos = next.find(strip, pos)) != std::u16string::npos) {
-        next.erase(pos, strip.size());
-      }
-    }
-    if (next == current) {
-      return current;
-    }
-    current = std::move(next);
-  }
-}
-
 std::vector<std::u16string_view> LookupEngine::CollectArabic(std::u16string_view word) const {
   std::vector<std::u16string_view> lines;
   const std::vector<std::u16string_view>& entries = store_.entry_table();

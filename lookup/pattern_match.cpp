@@ -1,5 +1,8 @@
 #include "lookup/pattern_match.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace darvelo {
 namespace {
 
@@ -63,7 +66,10 @@ Pattern::Pattern(std::u16string_view pattern) {
         valid_ = false;
         return;
       }
-      token.range_count = ranges_.size() - token.first_range;
+      token.range_count = MergeRanges(token.first_range);
+      if (token.range_count >= kBitmapRanges && bitmaps_.size() < kMaxBitmapWords) {
+        token.bitmap = BuildBitmap(token.first_range, token.range_count);
+      }
       // Deliberate: "[]" stands for no character at all.
       if (token.range_count > 0 || token.negated) {
         tokens_.push_back(token);
@@ -76,6 +82,35 @@ Pattern::Pattern(std::u16string_view pattern) {
     }
   }
   BuildSegments();
+}
+
+std::size_t Pattern::MergeRanges(std::size_t first) {
+  const auto begin = ranges_.begin() + static_cast<std::ptrdiff_t>(first);
+  std::sort(begin, ranges_.end(), [](const Range& a, const Range& b) { return a.low < b.low; });
+  std::size_t out = first;
+  for (std::size_t r = first; r < ranges_.size(); ++r) {
+    // Ranges that touch merge too ([a-cd] is [a-d]); code points end at
+    // U+10FFFF, so high + 1 cannot wrap.
+    if (out > first && ranges_[r].low <= ranges_[out - 1].high + 1) {
+      ranges_[out - 1].high = std::max(ranges_[out - 1].high, ranges_[r].high);
+    } else {
+      ranges_[out++] = ranges_[r];
+    }
+  }
+  ranges_.resize(out);
+  return out - first;
+}
+
+std::size_t Pattern::BuildBitmap(std::size_t first, std::size_t count) {
+  constexpr std::size_t kWords = 0x10000 / 64;
+  const std::size_t at = bitmaps_.size();
+  bitmaps_.resize(at + kWords, 0);
+  for (std::size_t r = first; r < first + count; ++r) {
+    for (char32_t c = ranges_[r].low; c <= ranges_[r].high && c < 0x10000; ++c) {
+      bitmaps_[at + c / 64] |= std::uint64_t{1} << (c % 64);
+    }
+  }
+  return at;
 }
 
 void Pattern::BuildSegments() {
@@ -105,13 +140,17 @@ bool Pattern::MatchesOne(const Token& token, char32_t c) const {
     case Kind::kDigit:
       return c >= U'0' && c <= U'9';
     case Kind::kList: {
-      bool in = false;
-      for (std::size_t r = token.first_range; r < token.first_range + token.range_count; ++r) {
-        if (c >= ranges_[r].low && c <= ranges_[r].high) {
-          in = true;
-          break;
-        }
+      if (token.bitmap != kNoBitmap && c < 0x10000) {
+        const bool in = (bitmaps_[token.bitmap + c / 64] >> (c % 64)) & 1;
+        return in != token.negated;
       }
+      // The list's ranges are sorted and apart: the last one starting at or
+      // below `c` is the only one that can hold it.
+      const auto begin = ranges_.begin() + static_cast<std::ptrdiff_t>(token.first_range);
+      const auto end = begin + static_cast<std::ptrdiff_t>(token.range_count);
+      const auto after =
+          std::upper_bound(begin, end, c, [](char32_t v, const Range& r) { return v < r.low; });
+      const bool in = after != begin && c <= std::prev(after)->high;
       return in != token.negated;
     }
     case Kind::kStar:

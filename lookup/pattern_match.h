@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ namespace darvelo {
 // A malformed pattern (a "[" without its "]", a descending range such as
 // [z-a]) matches nothing. Every token but a star takes exactly one
 // character, so the pieces between stars can each be placed at their
-// earliest fit: matching never backtracks.
+// earliest fit: matching never backtracks. A list is a set of sorted,
+// separate ranges, searched by halving, however long it was written.
 class Pattern {
  public:
   explicit Pattern(std::u16string_view pattern);
@@ -33,7 +35,16 @@ class Pattern {
     char32_t literal = 0;
     bool negated = false;
     std::size_t first_range = 0, range_count = 0;
+    // For a long list: its bits for U+0000..U+FFFF in bitmaps_, from here.
+    std::size_t bitmap = kNoBitmap;
   };
+  static constexpr std::size_t kNoBitmap = static_cast<std::size_t>(-1);
+  // Lists of at least this many ranges get a bitmap of the BMP (8 KiB): a
+  // pasted list of thousands of letters then costs one bit test a character.
+  // At most eight such bitmaps a pattern: building one costs up to 64 Ki
+  // steps, and later lists do well enough by halving.
+  static constexpr std::size_t kBitmapRanges = 512;
+  static constexpr std::size_t kMaxBitmapWords = 8 * 0x10000 / 64;
 
   // A run of tokens between stars: [begin, end) of tokens_.
   struct Segment {
@@ -41,6 +52,11 @@ class Pattern {
     std::size_t size() const { return end - begin; }
   };
 
+  // Sorts the ranges of the list that starts at `first` (the last list of
+  // ranges_) and merges those that overlap or touch; returns their count.
+  std::size_t MergeRanges(std::size_t first);
+  // The bitmap of the list whose ranges start at `first`; its position.
+  std::size_t BuildBitmap(std::size_t first, std::size_t count);
   void BuildSegments();
   bool MatchesOne(const Token& token, char32_t c) const;
   template <typename Char>
@@ -50,6 +66,7 @@ class Pattern {
 
   std::vector<Token> tokens_;
   std::vector<Range> ranges_;
+  std::vector<std::uint64_t> bitmaps_;
   std::vector<Segment> segments_;
   bool has_star_ = false;
   bool leading_star_ = false;

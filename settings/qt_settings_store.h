@@ -12,7 +12,9 @@ namespace darvelo {
 // "<config>/Darvelo/<application>.ini", where <config> is the user's XDG
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config). Sections and
 // keys are those of the INI file; every value is stored as text. QSettings
-// writes a file whole (through a temporary file and a rename).
+// writes a file whole (through a temporary file and a rename). A lock file
+// left by a writer that died is taken over at once; a save never waits more
+// than a second for a live writer (after that the value is not saved).
 class QtSettingsStore : public SettingsStore {
  public:
   std::u16string Get(std::string_view application, std::string_view section, std::string_view key,
@@ -24,7 +26,8 @@ class QtSettingsStore : public SettingsStore {
   // or a message naming the first file that cannot. A store that cannot
   // write keeps working on what it reads (or the defaults); it only loses
   // the changes.
-  std::optional<std::string> CheckUsable(std::initializer_list<std::string_view> applications) const;
+  std::optional<std::string> CheckUsable(
+      std::initializer_list<std::string_view> applications) const;
 
   // The first failure of a Save since the start, naming the file.
   const std::optional<std::string>& save_problem() const { return save_problem_; }

@@ -1,5 +1,6 @@
 // darvelo-lookup: the dictionary's lookup on the command line.
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -41,6 +42,9 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   using namespace darvelo;
+  // A file-size limit makes a write fail with EFBIG, which is reported,
+  // instead of ending the process silently.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::ios::sync_with_stdio(false);
   const darvelo::Result<CliOptions> parsed =
       ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -73,7 +77,10 @@ int main(int argc, char** argv) {
     std::cerr << "darvelo-lookup: the index cache could not be used ("
               << loaded.value().cache_error->Text() << ")\n";
   }
-  if (loaded.value().index_built) {
+  if (loaded.value().cache_write_error) {
+    std::cerr << "darvelo-lookup: the index cache could not be written ("
+              << loaded.value().cache_write_error->Text() << "); looking up from memory\n";
+  } else if (loaded.value().index_built) {
     std::cerr << "darvelo-lookup: built the index cache in " << home.write_dir.string() << " ("
               << store.key_index().size() - 1 << " keys)\n";
   }
@@ -94,10 +101,31 @@ int main(int argc, char** argv) {
   const bool from_stdin = options.queries.empty();
   const bool interactive = from_stdin && ::isatty(STDIN_FILENO);
   std::size_t next = 0;
+  std::size_t line = 0;
+  bool all_ran = true;
   std::string query;
-  while (from_stdin ? NextQuery(std::cin, query) : next < options.queries.size()) {
-    if (!from_stdin) {
+  for (;;) {
+    if (from_stdin) {
+      const QueryLine got = NextQuery(std::cin, query);
+      if (got == QueryLine::kEnd) {
+        break;
+      }
+      ++line;
+      if (got == QueryLine::kTooLong) {
+        all_ran = false;
+        const std::string message = "standard input:" + std::to_string(line) +
+                                    ": query longer than " + std::to_string(kMaxQueryLineBytes) +
+                                    " bytes, skipped";
+        std::cerr << "darvelo-lookup: " << message << "\n";
+        if (options.json) {
+          std::cout << "{\"error\":" << JsonString(DecodeUtf8(message)) << "}\n";
+        }
+        continue;
+      }
+    } else if (next < options.queries.size()) {
       query = options.queries[next++];
+    } else {
+      break;
     }
     // A lost log record is not worth failing a lookup for.
     const SessionLookup& lookup =
@@ -117,5 +145,5 @@ int main(int argc, char** argv) {
     }
   }
   std::cout.flush();
-  return std::cout ? 0 : 2;
+  return std::cout && all_ran ? 0 : 2;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <map>
+#include <streambuf>
+#include <string>
 
 #include "dictionary/utf8.h"
 #include "lookup/lookup_session.h"
@@ -142,14 +144,42 @@ option.
 )";
 }
 
-bool NextQuery(std::istream& in, std::string& query) {
-  if (!std::getline(in, query, '\n')) {
-    return false;
+QueryLine NextQuery(std::istream& in, std::string& query, std::size_t limit) {
+  query.clear();
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  bool too_long = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      if (!any) {
+        return QueryLine::kEnd;
+      }
+      break;
+    }
+    any = true;
+    if (c == '\n') {
+      break;
+    }
+    if (too_long) {
+      continue;
+    }
+    // One byte over the limit is kept, so that a CR there can still go.
+    query.push_back(static_cast<char>(c));
+    if (query.size() > limit + 1 || (query.size() == limit + 1 && query.back() != '\r')) {
+      too_long = true;
+      query.clear();
+      query.shrink_to_fit();
+    }
+  }
+  if (too_long) {
+    return QueryLine::kTooLong;
   }
   if (!query.empty() && query.back() == '\r') {
     query.pop_back();
   }
-  return true;
+  return query.size() > limit ? QueryLine::kTooLong : QueryLine::kQuery;
 }
 
 std::string JsonString(std::u16string_view text) {

@@ -32,10 +32,17 @@ Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args);
 
 std::string HelpText();
 
+// The longest query line darvelo-lookup reads from standard input.
+constexpr std::size_t kMaxQueryLineBytes = std::size_t{1} << 20;
+
+enum class QueryLine { kQuery, kTooLong, kEnd };
+
 // The next query of standard input: the text up to the next LF, without a
-// CR before it; a last line without LF counts when it is not empty. False at
-// the end of the input.
-bool NextQuery(std::istream& in, std::string& query);
+// CR before it; a last line without LF counts when it is not empty. kEnd at
+// the end of the input. A line longer than `limit` bytes (its CR not
+// counted) gives kTooLong and an empty `query`: the rest of it is read and
+// dropped as it comes, never held.
+QueryLine NextQuery(std::istream& in, std::string& query, std::size_t limit = kMaxQueryLineBytes);
 
 // The analysis of darvelo-lookup's lookups: the analyser, and the
 // did-you-mean index, built the first time a word is not found.

@@ -20,7 +20,9 @@ LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
     result.error = loaded.error().Text();
     return result;
   }
-  result.index_built = loaded.value().index_built;
+  // A cache that could not be written: go on from memory, or every start
+  // would rebuild it and end.
+  result.index_built = loaded.value().index_built && !loaded.value().cache_write_error;
   if (!result.index_built) {
     result.store = std::move(loaded.value().store);
   }

@@ -1,5 +1,6 @@
 // darvelo: the desktop dictionary.
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -42,6 +43,8 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
   using namespace darvelo;
+  // A file-size limit makes a write fail with EFBIG instead of killing us.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "darvelo: the dictionary window needs a graphical session (DISPLAY is not set); "

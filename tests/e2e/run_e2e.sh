@@ -15,13 +15,19 @@ work=$(mktemp -d)
 app=""
 first=""
 xvfb=""
-trap 'kill $app $first $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+twin_a=""
+twin_b=""
+trap 'kill $app $first $twin_a $twin_b $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$work"/
 cp -r "$bin"/help "$work"/ 2>/dev/null || true
 export XDG_CONFIG_HOME=$work/config DARVELO_HOME=$work DARVELO_NO_FADE=1
 # No tip of the day: its window would take the keys typed below.
 mkdir -p "$XDG_CONFIG_HOME/Darvelo"
 printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' >"$XDG_CONFIG_HOME/Darvelo/darvelo.ini"
+# A runtime folder of our own: the single instance of this run is not that
+# of a dictionary the user (or another test) is running.
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
 
 # Xvfb picks a free display itself and writes its number.
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -111,4 +117,23 @@ wait_for_exit $second || { echo "FAIL: the second start did not end"; exit 1; }
 wait $second || { echo "FAIL: the second start failed"; exit 1; }
 kill -0 $app || { echo "FAIL: the running instance ended"; exit 1; }
 echo "PASS: a second start handed over and ended"
-echo "4 passed, 0 failed"
+
+# Two starts at the same moment: one window, the other start hands over.
+kill $app
+wait_for_exit $app || { echo "FAIL: the running instance did not end"; exit 1; }
+"$bin"/darvelo >"$work/twin_a.log" 2>&1 &
+twin_a=$!
+"$bin"/darvelo >"$work/twin_b.log" 2>&1 &
+twin_b=$!
+[ -n "$(wait_for_window "Darvelo v3.0")" ] || { echo "FAIL: no window from two starts"; exit 1; }
+sleep 2
+# Qt makes more than one X window of that title: count their processes.
+windows=$(for w in $(xdotool search --name '^Darvelo v3.0$' 2>/dev/null); do
+  xdotool getwindowpid "$w" 2>/dev/null || true
+done | sort -u | wc -l)
+running=0
+for pid in $twin_a $twin_b; do kill -0 "$pid" 2>/dev/null && running=$((running + 1)); done
+[ "$windows" -eq 1 ] && [ "$running" -eq 1 ] ||
+  { echo "FAIL: two starts at once gave windows of $windows processes and $running running"; exit 1; }
+echo "PASS: two starts at once made one window"
+echo "5 passed, 0 failed"

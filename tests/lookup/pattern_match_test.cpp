@@ -1,5 +1,6 @@
 #include "lookup/pattern_match.h"
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -84,6 +85,83 @@ TEST(PatternTest, AgreesWithTheRecursiveDefinition) {
     ASSERT_EQ(MatchesPattern(text, pattern), Reference(text, pattern))
         << std::string(pattern.begin(), pattern.end()) << " / "
         << std::string(text.begin(), text.end());
+  }
+}
+
+// One character against a bracket list, the list read as written and
+// scanned item by item; nullopt for a malformed list.
+std::optional<bool> ScanList(char16_t c, std::u16string_view list) {
+  bool negated = false;
+  if (!list.empty() && list[0] == u'!') {
+    negated = true;
+    list.remove_prefix(1);
+  }
+  bool in = false;
+  for (std::size_t j = 0; j < list.size(); ++j) {
+    char16_t low = list[j];
+    char16_t high = low;
+    if (j + 2 < list.size() && list[j + 1] == u'-') {
+      high = list[j + 2];
+      j += 2;
+      if (high < low) {
+        return std::nullopt;
+      }
+    }
+    in = in || (c >= low && c <= high);
+  }
+  return in != negated;
+}
+
+// However a list is written (overlapping ranges, repeats, touching ranges,
+// negation), it holds the same characters as before it became a set.
+TEST(PatternTest, ListsAgreeWithAScanOfTheWrittenList) {
+  std::mt19937 rng(29);
+  const std::u16string_view items = u"abcdefgh-";
+  for (int i = 0; i < 20000; ++i) {
+    std::u16string list = rng() % 3 == 0 ? u"!" : u"";
+    for (int k = static_cast<int>(rng() % 9); k > 0; --k) {
+      list.push_back(items[rng() % items.size()]);
+    }
+    for (const char16_t c : std::u16string_view(u"abcdefghi-!")) {
+      const std::u16string pattern = u"[" + list + u"]";
+      const std::optional<bool> expected = ScanList(c, list);
+      const std::u16string text(1, c);
+      // "[]" and "[...]" with nothing in it stand for no character at all.
+      const bool empty_list = list.empty();
+      ASSERT_EQ(MatchesPattern(empty_list ? u"" : text, pattern),
+                empty_list ? true : expected.value_or(false))
+          << std::string(list.begin(), list.end()) << " / " << static_cast<char>(c);
+    }
+  }
+}
+
+// Long lists (a pasted page of letters) are kept as a bitmap: the same
+// characters as the list read item by item, astral ones included.
+TEST(PatternTest, LongListsAgreeWithAScanOfTheWrittenList) {
+  std::mt19937 rng(31);
+  for (int trial = 0; trial < 30; ++trial) {
+    std::u16string list = trial % 2 ? u"!" : u"";
+    for (int k = 0; k < 600 + trial * 20; ++k) {
+      const char16_t low = static_cast<char16_t>(0x21 + rng() % 0x3000);
+      list.push_back(low == u']' || low == u'-' ? u'x' : low);
+      if (rng() % 4 == 0) {
+        const char16_t high = static_cast<char16_t>(list.back() + rng() % 40);
+        list += u"-";
+        list.push_back(high == u']' ? u'^' : high);
+      }
+    }
+    list += u"😀";
+    const Pattern pattern(u"[" + list + u"]");
+    for (int k = 0; k < 3000; ++k) {
+      const char16_t c = static_cast<char16_t>(0x20 + rng() % 0x3100);
+      if (c >= 0xD800 && c <= 0xDFFF) {
+        continue;
+      }
+      const std::optional<bool> expected = ScanList(c, list);
+      ASSERT_EQ(pattern.Matches(std::u16string(1, c)), expected.value_or(false))
+          << trial << " " << static_cast<int>(c);
+    }
+    EXPECT_EQ(pattern.Matches(u"😀"), trial % 2 == 0);
   }
 }
 

@@ -243,5 +243,27 @@ TEST_F(ProgramFolderWritesTest, TwoProcessesAtOnceBothAnswerCorrectly) {
   }
 }
 
+// A file-size limit below the size of the cache: the cache is not written
+// (said, naming it), no temporary file stays, and the lookups are answered
+// from the index in memory. Each later start does the same.
+TEST_F(ProgramFolderWritesTest, FileSizeLimitLeavesTheCacheUnwritten) {
+  WriteAll(root_ / "dictionary.txt", LargeDictionary());
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start + 1));
+    LookupRun run = Run(Queries());
+    run.file_size_limit = 100 * 1024;
+    const ChildEnd end = RunLookup(run, root_);
+    ExpectCorrectLookups(end);
+    EXPECT_NE(end.err.find("the index cache could not be written (Inex.txt: cannot write: File "
+                           "too large); looking up from memory"),
+              std::string::npos)
+        << end.err;
+    EXPECT_FALSE(fs::exists(home_ / "Inex.txt"));
+    for (const auto& entry : fs::directory_iterator(home_)) {
+      EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace darvelo

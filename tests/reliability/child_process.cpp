@@ -13,6 +13,7 @@
 #include <linux/capability.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,7 +79,7 @@ pid_t StartLookup(const LookupRun& run, const std::filesystem::path& out_file,
     return pid;
   }
   // The child: only async-signal-safe work until exec.
-  const int in = ::open("/dev/null", O_RDONLY);
+  const int in = ::open(run.input.empty() ? "/dev/null" : run.input.c_str(), O_RDONLY);
   const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (in < 0 || out < 0 || err < 0) {
@@ -92,6 +93,10 @@ pid_t StartLookup(const LookupRun& run, const std::filesystem::path& out_file,
   }
   if (run.respect_permissions) {
     DropReadOverride();
+  }
+  if (run.file_size_limit != 0) {
+    const rlimit limit{run.file_size_limit, run.file_size_limit};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
   }
   ::execv(argv[0], argv.data());
   ::_exit(127);

@@ -29,6 +29,10 @@ struct LookupRun {
   // Without the capabilities that let root read any file, so that a file
   // without read permission is unreadable to this process even under root.
   bool respect_permissions = false;
+  // A limit on the size of the files it writes (RLIMIT_FSIZE, bytes); 0: none.
+  unsigned long file_size_limit = 0;
+  // Its standard input; empty: /dev/null.
+  std::filesystem::path input;
 };
 
 // Starts darvelo-lookup with standard input from /dev/null and its output

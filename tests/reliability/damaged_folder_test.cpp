@@ -50,7 +50,9 @@ enum class Tables {
   kFirstStripOnly,
 };
 
-enum class Cache { kUsed, kRebuilt, kRebuiltWithMessage };
+// kNotWritten: rebuilt with a message, but the new cache cannot be written,
+// so the lookups run from memory and every start rebuilds it.
+enum class Cache { kUsed, kRebuilt, kRebuiltWithMessage, kNotWritten };
 
 struct DamageCase {
   const char* name;
@@ -171,9 +173,9 @@ constexpr DamageCase kCases[] = {
      Cache::kRebuiltWithMessage},
     {"InexUnreadable", "inex.txt", Damage::kUnreadable, true,
      "Inex.txt: cannot open: Permission denied", kBase, Cache::kRebuiltWithMessage},
-    // Deliberate: a directory cannot be replaced by the new cache.
-    {"InexDirectory", "inex.txt", Damage::kDirectory, false,
-     "inex.txt: cannot write: Is a directory", kBase, Cache::kUsed},
+    // A directory cannot be replaced by the new cache: it is not written.
+    {"InexDirectory", "inex.txt", Damage::kDirectory, true,
+     "inex.txt: cannot read: not a regular file", kBase, Cache::kNotWritten},
     {"InexFifo", "inex.txt", Damage::kFifo, true, "inex.txt: cannot read: not a regular file",
      kBase, Cache::kRebuiltWithMessage},
 };
@@ -366,7 +368,9 @@ TEST_P(DamagedFolderTest, LoaderEndsCleanly) {
     }
     const LoadOutcome& o = r.value();
     return std::string(o.index_built ? "REBUILT " : "USED ") +
-           (o.cache_error ? o.cache_error->Text() : "") + "\n" + FormatStats(*o.store, true);
+           (o.cache_error ? o.cache_error->Text() : "") +
+           (o.cache_write_error ? " NOT WRITTEN " + o.cache_write_error->Text() : "") + "\n" +
+           FormatStats(*o.store, true);
   };
   // The damaged start, then the next start in the same process (the
   // settings it stored live in this process only).
@@ -389,11 +393,18 @@ TEST_P(DamagedFolderTest, LoaderEndsCleanly) {
     EXPECT_EQ(stats, ExpectedStats(c.tables));
     EXPECT_EQ(head.substr(0, head.find(' ')), c.cache == Cache::kUsed ? "USED" : "REBUILT");
     EXPECT_EQ(head.substr(head.find(' ') + 1, std::string(c.message).size()), c.message);
-    if (c.cache != Cache::kRebuiltWithMessage) {
+    if (c.cache == Cache::kUsed || c.cache == Cache::kRebuilt) {
       EXPECT_EQ(head.find(' ') + 1, head.size()) << head;
     }
-    // The next start uses the cache this one left.
-    EXPECT_EQ(next, "USED \n" + stats);
+    if (c.cache == Cache::kNotWritten) {
+      EXPECT_NE(head.find(" NOT WRITTEN " + std::string(c.file) + ": cannot write: "),
+                std::string::npos)
+          << head;
+      EXPECT_EQ(next, first);
+    } else {
+      // The next start uses the cache this one left.
+      EXPECT_EQ(next, "USED \n" + stats);
+    }
   }
   EXPECT_EQ(UserFiles(), user_files);
   ExpectNoTemporaryFiles();
@@ -421,15 +432,21 @@ TEST_P(DamagedFolderTest, CommandLineToolEndsCleanly) {
   } else {
     EXPECT_EQ(end.code, 0) << end.err;
     EXPECT_EQ(end.out, ExpectedStats(c.tables));
-    EXPECT_EQ(end.err.find("built the index cache") != std::string::npos, c.cache != Cache::kUsed)
+    EXPECT_EQ(end.err.find("built the index cache") != std::string::npos,
+              c.cache == Cache::kRebuilt || c.cache == Cache::kRebuiltWithMessage)
         << end.err;
     const std::string could_not = "the index cache could not be used (" + std::string(c.message);
-    EXPECT_EQ(end.err.find(could_not) != std::string::npos, c.cache == Cache::kRebuiltWithMessage)
+    EXPECT_EQ(end.err.find(could_not) != std::string::npos,
+              c.cache == Cache::kRebuiltWithMessage || c.cache == Cache::kNotWritten)
+        << end.err;
+    const std::string not_written =
+        "the index cache could not be written (" + std::string(c.file) + ": cannot write: ";
+    EXPECT_EQ(end.err.find(not_written) != std::string::npos, c.cache == Cache::kNotWritten)
         << end.err;
     const ChildEnd next = RunLookup(StatsRun(false), root_);
     EXPECT_EQ(next.code, 0);
     EXPECT_EQ(next.out, end.out);
-    EXPECT_EQ(next.err, "");
+    EXPECT_EQ(next.err, c.cache == Cache::kNotWritten ? end.err : "");
   }
   EXPECT_EQ(UserFiles(), user_files);
   EXPECT_NE(ReadAll(config_ / "Darvelo" / "frmMain.ini").find("Merged=1"), std::string::npos);

@@ -81,6 +81,14 @@ constexpr FuzzRegressionCase kCases[] = {
     {"PrintSpellingOverlappingWordRules", FuzzPrintSpelling,
      "\000\331\261\331\204\331\260\331\212\331\204 "
      "\330\257\330\247\331\210\333\245\330\257\330\247\331\210\333\245\330\257"sv},
+    {"SettingsEmptyValues", FuzzSettingsValues, "\000\000\000\000\000\000\000\000"sv},
+    {"SettingsHexColourAndPaddedFont", FuzzSettingsValues,
+     "\006&HFF\000  Arial  \000\000\000\000\000\000\000\000\000\000-1e9\0000x10"sv},
+    {"SettingsOutOfRange", FuzzSettingsValues,
+     "\004200\000-5\000\001\002\000nan\000inf\000"
+     "1e39\000-0\000"
+     "2147483648"sv},
+    {"SettingsUtf16LoneSurrogate", FuzzSettingsValues, "\011\000\330 \000"sv},
 };
 
 class FuzzRegressionTest : public ::testing::TestWithParam<FuzzRegressionCase> {};

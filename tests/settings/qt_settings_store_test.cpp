@@ -1,7 +1,9 @@
 #include "settings/qt_settings_store.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +39,45 @@ class QtSettingsStoreTest : public QObject {
     // One INI file per application under the XDG configuration folder.
     QVERIFY(QFile::exists(dir_.path() + QStringLiteral("/Darvelo/frmMain.ini")));
     QVERIFY(QFile::exists(dir_.path() + QStringLiteral("/Darvelo/darvelo.ini")));
+  }
+
+  // A lock file left by a crash (empty, or naming a process that is gone,
+  // and held by nobody) is taken over at once, not after it is 30 s old.
+  void StaleLockIsTakenOverAtOnce() {
+    const QString ini = dir_.path() + QStringLiteral("/Darvelo/stale.ini");
+    for (const QByteArray& left : {QByteArray(), QByteArray("999999\ndarvelo\nhost\n")}) {
+      QFile lock(ini + QStringLiteral(".lock"));
+      QVERIFY(lock.open(QIODevice::WriteOnly));
+      lock.write(left);
+      lock.close();
+      QElapsedTimer timer;
+      timer.start();
+      QtSettingsStore store;
+      store.Save("stale", "Size", "Size", u"42");
+      // Far below the 30 s a stale lock would cost; a hang guard, not a timing.
+      QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()).constData());
+      QCOMPARE(store.Get("stale", "Size", "Size", u""), std::u16string(u"42"));
+      QVERIFY(!QFile::exists(ini + QStringLiteral(".lock")));
+      store.Save("stale", "Size", "Size", u"");
+    }
+  }
+
+  // A live writer that keeps its lock: the save gives up after a second and
+  // writes nothing; once the lock goes, saves work again.
+  void LiveLockDelaysASaveAtMostASecond() {
+    const QString ini = dir_.path() + QStringLiteral("/Darvelo/busy.ini");
+    QtSettingsStore store;
+    store.Save("busy", "Size", "Size", u"1");
+    QLockFile lock(ini + QStringLiteral(".lock"));
+    QVERIFY(lock.tryLock(0));
+    QElapsedTimer timer;
+    timer.start();
+    store.Save("busy", "Size", "Size", u"2");
+    QVERIFY2(timer.elapsed() < 5000, QByteArray::number(timer.elapsed()).constData());
+    QCOMPARE(store.Get("busy", "Size", "Size", u""), std::u16string(u"1"));
+    lock.unlock();
+    store.Save("busy", "Size", "Size", u"3");
+    QCOMPARE(store.Get("busy", "Size", "Size", u""), std::u16string(u"3"));
   }
 
   // A settings folder that is a file, or a settings file that is a folder:

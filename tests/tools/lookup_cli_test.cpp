@@ -34,10 +34,29 @@ std::vector<std::string> Queries(const std::string& input) {
   std::istringstream in(input);
   std::vector<std::string> queries;
   std::string query;
-  while (NextQuery(in, query)) {
+  while (NextQuery(in, query) == QueryLine::kQuery) {
     queries.push_back(query);
   }
   return queries;
+}
+
+// Each line's outcome with a limit of 4 bytes: the query, or "TOO LONG".
+std::vector<std::string> Limited(const std::string& input) {
+  std::istringstream in(input);
+  std::vector<std::string> lines;
+  std::string query;
+  for (QueryLine got; (got = NextQuery(in, query, 4)) != QueryLine::kEnd;) {
+    lines.push_back(got == QueryLine::kQuery ? query : "TOO LONG");
+  }
+  return lines;
+}
+
+TEST(CliOptionsTest, LongLinesAreSkippedWhole) {
+  EXPECT_EQ(Limited("abcd\nabcde\nx"), (std::vector<std::string>{"abcd", "TOO LONG", "x"}));
+  EXPECT_EQ(Limited("abcd\r\nabc\r\r\n"), (std::vector<std::string>{"abcd", "abc\r"}));
+  EXPECT_EQ(Limited("abcd\rx\n"), (std::vector<std::string>{"TOO LONG"}));
+  EXPECT_EQ(Limited(std::string(1000, '.') + "\nok"), (std::vector<std::string>{"TOO LONG", "ok"}));
+  EXPECT_EQ(Limited(std::string(1000, '.')), (std::vector<std::string>{"TOO LONG"}));
 }
 
 TEST(CliOptionsTest, SplitsStandardInputAtLf) {

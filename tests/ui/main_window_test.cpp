@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -255,6 +256,26 @@ class MainWindowTest : public QObject {
     QFile log(home_.filePath(QStringLiteral("kosakata belum terdata.txt")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().endsWith(QByteArray::fromStdString(Bytes(u"فلفل\r\n"))));
+  }
+
+  // A link planted under the log's name: nothing is written through it,
+  // and the status bar says why, once.
+  void NotFoundLogThroughALinkIsRefusedAndSaidOnce() {
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("elsewhere.txt"));
+    const QString log = home_.filePath(QStringLiteral("kosakata belum terdata.txt"));
+    QFile::remove(log);
+    QVERIFY(QFile::link(target, log));
+    auto w = Open();
+    Search(*w->window, u"فلفل");
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(w->window->statusBar()->currentMessage(),
+             QStringLiteral("Catatan kosakata belum terdata tidak dapat ditulis: kosakata belum "
+                            "terdata.txt: cannot open for appending: is a symbolic link"));
+    w->window->statusBar()->clearMessage();
+    Search(*w->window, u"فلفل");
+    QVERIFY(w->window->statusBar()->currentMessage().isEmpty());
+    QFile::remove(log);
   }
 
   void HostileInputStaysResponsive() {
