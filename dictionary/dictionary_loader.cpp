@@ -94,6 +94,8 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   StoreSources sources;
   sources.dictionary_text = request.dictionary_text;
   sources.dictionary_name = request.dictionary_name;
+  sources.roots = request.roots_text;
+  sources.roots_name = request.roots_name;
 
   const ProgramPaths& home = request.home;
   if (Result<Done> r = MakeWriteFolder(home); !r.ok()) {

@@ -44,6 +44,10 @@ struct LoadRequest {
   ProgramPaths home;
   std::string_view dictionary_text;  // Windows-1256 bytes; must outlive the call
   std::string dictionary_name = "dictionary text";
+  // The root table that goes with the dictionary text (the embedded one's);
+  // nullopt for another text, which has none.
+  std::optional<std::string_view> roots_text;
+  std::string roots_name = "root table";
 };
 
 struct LoadOutcome {

@@ -9,4 +9,8 @@ namespace darvelo {
 // the byte length the index cache is checked against.
 std::string_view EmbeddedDictionary();
 
+// The root table of that text (dictionary/root_table.h): UTF-8, one root per
+// entry in entry order, built from the same lexicon rows.
+std::string_view EmbeddedRoots();
+
 }  // namespace darvelo

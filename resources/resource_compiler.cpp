@@ -1,7 +1,8 @@
 // Build-time converter of the UTF-8 sources in resources/ into the
 // Windows-1256 files the program reads:
 //
-//   resource_compiler dictionary OUT.bin OUT.cpp [--abjad ABJAD.txt] LEXICON.tsv...
+//   resource_compiler dictionary OUT.bin OUT.cpp [--roots ROOTS.txt] [--abjad ABJAD.txt]
+//                     LEXICON.tsv...
 //   resource_compiler pairs SOURCE.tsv OUT.txt     (syad.txt)
 //   resource_compiler lines SOURCE.txt OUT.txt     (Dict.txt, Abjad.txt)
 //
@@ -21,6 +22,7 @@
 #include "dictionary/cp1256.h"
 #include "dictionary/file_io.h"
 #include "dictionary/record_format.h"
+#include "dictionary/root_table.h"
 #include "dictionary/utf8.h"
 #include "resources/lexicon_source.h"
 
@@ -104,6 +106,17 @@ std::u16string Unescape(const std::u16string& text) {
   return out;
 }
 
+// "ك ت ب" gives "كتب" (the row rules have checked the spacing).
+std::u16string Radicals(const std::u16string& root) {
+  std::u16string out;
+  for (const char16_t c : root) {
+    if (c != u' ') {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
 bool WriteOut(const std::string& path, const std::string& bytes) {
   Result<Done> r = WriteFileAtomically(path, bytes);
   if (!r.ok()) {
@@ -113,13 +126,10 @@ bool WriteOut(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-std::string CppSource(const std::string& bytes) {
-  std::string out =
-      "// Generated from resources/lexicon at build time; do not edit.\n"
-      "#include \"resources/embedded_dictionary.h\"\n\n"
-      "namespace darvelo {\nnamespace {\n\n"
-      "// In pieces of 4 KiB: long literals compile slowly.\n"
-      "constexpr char kText[] =\n";
+// A C++ string literal of `bytes`, in pieces of 4 KiB: long literals compile
+// slowly.
+std::string Literal(const char* name, const std::string& bytes) {
+  std::string out = "constexpr char " + std::string(name) + "[] =\n";
   constexpr std::size_t kChunk = 4096;
   for (std::size_t start = 0; start < bytes.size(); start += kChunk) {
     out += "    \"";
@@ -136,16 +146,33 @@ std::string CppSource(const std::string& bytes) {
     }
     out += "\"\n";
   }
+  return out + "    \"\";\n\n";
+}
+
+std::string CppSource(const std::string& bytes, const std::string& roots) {
+  std::string out =
+      "// Generated from resources/lexicon at build time; do not edit.\n"
+      "#include \"resources/embedded_dictionary.h\"\n\n"
+      "namespace darvelo {\nnamespace {\n\n";
+  out += Literal("kText", bytes);
+  out += Literal("kRoots", roots);
   out +=
-      "    \"\";\n\n}  // namespace\n\n"
+      "}  // namespace\n\n"
       "std::string_view EmbeddedDictionary() {\n"
-      "  return std::string_view(kText, sizeof kText - 1);\n}\n\n}  // namespace darvelo\n";
+      "  return std::string_view(kText, sizeof kText - 1);\n}\n\n"
+      "std::string_view EmbeddedRoots() {\n"
+      "  return std::string_view(kRoots, sizeof kRoots - 1);\n}\n\n}  // namespace darvelo\n";
   return out;
 }
 
 int CompileDictionary(const std::string& bin, const std::string& cpp,
                       std::vector<std::string> args) {
   std::u16string alphabet;
+  std::string roots_file;
+  if (args.size() >= 2 && args[0] == "--roots") {
+    roots_file = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
   if (args.size() >= 2 && args[0] == "--abjad") {
     Result<std::string> abjad = ReadFileBytes(args[1]);
     if (!abjad.ok()) {
@@ -177,7 +204,9 @@ int CompileDictionary(const std::string& bin, const std::string& cpp,
     return 1;
   }
   std::u16string text;
+  std::vector<std::u16string> roots;
   for (const LexiconRow& row : lexicon.rows()) {
+    roots.push_back(Radicals(row.root));
     text += row.kind;
     AppendFieldSeparator(text);
     AppendQuotedField(text, row.meaning);
@@ -189,7 +218,11 @@ int CompileDictionary(const std::string& bin, const std::string& cpp,
   }
   std::string bytes = EncodeCp1256(text);
   bytes.append(3, '\0');
-  if (!WriteOut(bin, bytes) || !WriteOut(cpp, CppSource(bytes))) {
+  // The root table goes beside the text, one root per row in row order;
+  // the text and its record format stay as they are.
+  const std::string root_table = FormatRootTable(roots);
+  if (!WriteOut(bin, bytes) || !WriteOut(cpp, CppSource(bytes, root_table)) ||
+      (!roots_file.empty() && !WriteOut(roots_file, root_table))) {
     return 1;
   }
   std::cout << "dictionary text: " << lexicon.rows().size() << " rows, " << bytes.size()
@@ -256,7 +289,8 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "lines") {
     return darvelo::CompileLines(args[1], args[2]);
   }
-  std::cerr << "usage: resource_compiler dictionary OUT.bin OUT.cpp [--abjad FILE] LEXICON.tsv...\n"
+  std::cerr << "usage: resource_compiler dictionary OUT.bin OUT.cpp [--roots FILE] [--abjad FILE] "
+               "LEXICON.tsv...\n"
                "       resource_compiler pairs|lines SOURCE OUT\n";
   return 2;
 }

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     request.dictionary_name = std::filesystem::path(*options.dictionary).filename().string();
   } else {
     request.dictionary_text = EmbeddedDictionary();
+    request.roots_text = EmbeddedRoots();
   }
 
   QtSettingsStore settings;
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     // A lost log record is not worth failing a lookup for.
     const SessionLookup& lookup =
         session.Lookup(session.PrepareQuery(DecodeUtf8(query)), LookupOrigin::kCommandLine);
-    std::cout << (options.json ? FormatJson(lookup.query, lookup.result) + "\n"
+    std::cout << (options.json ? FormatJson(lookup.query, lookup.result, &store) + "\n"
                                : FormatText(lookup.result, lookup.ignore_hamza_shadda));
     if (interactive) {
       std::cout.flush();

@@ -20,7 +20,7 @@ struct CliOptions {
   bool strict_hamza = false;              // --strict-hamza
   bool stats = false;                     // --stats
   bool help = false;                      // --help
-  std::vector<std::string> queries;       // UTF-8 as given
+  std::vector<std::string> queries;       // UTF-8 as given; --root ROOT as "ك ت ب"
 };
 
 // Parses the arguments after the program name. An unknown option or an
@@ -35,7 +35,10 @@ std::string HelpText();
 bool NextQuery(std::istream& in, std::string& query);
 
 // One lookup as one line of JSON (UTF-8, keys in a fixed order, no newline).
-std::string FormatJson(std::u16string_view query, const LookupResult& result);
+// "root" lists the root of each line shown (verbs, then non-verbs) as
+// "ك ت ب", or null for an entry without one; all null without `store`.
+std::string FormatJson(std::u16string_view query, const LookupResult& result,
+                       const DictionaryStore* store = nullptr);
 
 // One lookup for a terminal: the status text, then the display lines, then
 // the limit message when the search stopped at its limit.

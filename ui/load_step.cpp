@@ -7,11 +7,13 @@ namespace darvelo {
 
 LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
                            const std::string& dictionary_file, SettingsStore& settings,
-                           const std::function<void()>& reindexing) {
+                           const std::function<void()>& reindexing,
+                           std::optional<std::string_view> embedded_roots) {
   LoadStepResult result;
   LoadRequest request;
   request.home = home;
   request.dictionary_text = embedded;
+  request.roots_text = embedded_roots;
   std::string other;
   if (!dictionary_file.empty()) {
     Result<std::string> bytes = ReadFileBytes(dictionary_file);
@@ -22,6 +24,7 @@ LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
     other = std::move(bytes).value();
     request.dictionary_text = other;
     request.dictionary_name = std::filesystem::path(dictionary_file).filename().string();
+    request.roots_text.reset();  // the embedded roots belong to the embedded text only
   }
   if (!FindFileNoCase(home.write_dir, kIndexCacheFile) && reindexing) {
     reindexing();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,10 @@ struct LoadStepResult {
 // or another that `dictionary_file` names), the side files and the index of
 // the program folders `home`. `reindexing` runs before the loading when the
 // write folder has no index cache, so the splash can say that it is rebuilt.
+// `embedded_roots`: the root table of `embedded`, unused with another text.
 LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
                            const std::string& dictionary_file, SettingsStore& settings,
-                           const std::function<void()>& reindexing);
+                           const std::function<void()>& reindexing,
+                           std::optional<std::string_view> embedded_roots = std::nullopt);
 
 }  // namespace darvelo

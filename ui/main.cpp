@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   // dictionary of the real size).
   const LoadStepResult loaded = RunLoadStep(
       home, EmbeddedDictionary(), qEnvironmentVariable("DARVELO_DICTIONARY").toStdString(), store,
-      [&splash] { splash.ShowReindexLabel(); });
+      [&splash] { splash.ShowReindexLabel(); }, EmbeddedRoots());
   if (!loaded.error.empty()) {
     splash.hide();
     QMessageBox::critical(nullptr, QString::fromStdU16String(kProgramTitle),
