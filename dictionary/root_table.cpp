@@ -77,7 +77,12 @@ std::string FormatRootTable(const std::vector<std::u16string>& roots) {
 Result<std::vector<std::u16string>> ParseRootTable(std::string_view bytes,
                                                    std::string_view file_name,
                                                    std::size_t entry_count) {
-  const std::vector<std::string_view> lines = Lines(bytes);
+  std::vector<std::string_view> lines = Lines(bytes);
+  for (std::string_view& line : lines) {
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+  }
   if (lines.empty() || lines[0].substr(0, kRootTableMagic.size()) != kRootTableMagic) {
     return Error(file_name, 1, "not a root table (the first line must be \"darvelo-roots 1 N\")");
   }
@@ -106,10 +111,7 @@ Result<std::vector<std::u16string>> ParseRootTable(std::string_view bytes,
   std::vector<std::u16string> roots(found);
   for (std::size_t i = 0; i < found; ++i) {
     const int line_no = static_cast<int>(i) + 2;
-    std::string_view line = lines[i + 1];
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
+    const std::string_view line = lines[i + 1];
     const std::string problem = ParseRootLine(DecodeUtf8(line), roots[i]);
     if (!problem.empty()) {
       return Error(file_name, line_no, problem);

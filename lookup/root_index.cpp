@@ -95,10 +95,18 @@ bool Fits(std::u16string_view skeleton, const FormPattern& p, std::u16string_vie
   if (skeleton.size() != p.pattern.size()) {
     return false;
   }
+  // A radical doubled by the pattern (II, V, IX) is the same letter twice:
+  // قاوم is III, not II.
+  char16_t taken[4] = {0, 0, 0, 0};
   for (std::size_t i = 0; i < skeleton.size(); ++i) {
     const char16_t slot = p.pattern[i];
     const char16_t letter = skeleton[i];
     if (slot >= u'1' && slot <= u'4') {
+      char16_t& first = taken[slot - u'1'];
+      if (first != 0 && first != letter) {
+        return false;
+      }
+      first = letter;
       const char16_t radical = radicals[static_cast<std::size_t>(slot - u'1')];
       // Deliberate: ifta'ala assimilates a weak or hamzated first radical
       // to its ت (اتصل، اتخذ).

@@ -19,6 +19,7 @@
 #include "settings/user_data_folder.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
+#include "ui/root_command.h"
 #include "ui/splash_window.h"
 
 namespace {
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   LookupSession session(engine, NotFoundLogOf(home.write_dir));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   MainWindow window(session, settings, *shell, home);
+  const RootCommand kata_seakar(window);
 
   splash.Fade(false, fade);
   splash.close();
