@@ -253,7 +253,9 @@ LookupResult RootIndex::Lookup(std::u16string_view radicals, const LookupRequest
   LookupResult result;
   result.mode = QueryMode::kArabic;
   result.word = SpacedRoot(radicals);
-  const std::u16string label = u"Akar " + result.word + u": ";
+  // Deliberate: a left-to-right mark after the root, or the bidi algorithm
+  // shows ": N" inside the Arabic run ("Akar 31 :ك ت ب mufrodat").
+  const std::u16string label = u"Akar " + result.word + u"\u200E: ";
   result.merged_view = request.merged_view || !request.ignore_hamza_shadda;
   if (!store_.has_roots()) {
     result.status_text = label + u"kamus ini tidak memuat tabel akar.";

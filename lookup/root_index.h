@@ -54,7 +54,8 @@ class RootIndex {
 
   // The lookup of a root, as Terjemahkan gives a word's: the lines of its
   // entries (verbs in the verb pane), the status text "Akar ك ت ب: N
-  // mufrodat: ...", the view from the hints of `request`. Without a root
+  // mufrodat: ..." (with a left-to-right mark after the root), the view from
+  // the hints of `request`. Without a root
   // table the status says so and nothing is listed. Never logged as not found.
   LookupResult Lookup(std::u16string_view radicals, const LookupRequest& request) const;
 

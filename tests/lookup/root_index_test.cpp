@@ -298,7 +298,7 @@ TEST_F(BuiltDictionary, SessionListsARootTypedWithSpacesOrHyphens) {
   const SessionLookup& spaced = session.Lookup(u"ك ت ب", LookupOrigin::kTyped);
   EXPECT_TRUE(spaced.recorded);
   EXPECT_EQ(spaced.result.status_text,
-            u"Akar ك ت ب: 31 mufrodat: 6 Fiil, 25 Ghair Fiil (Isim atau Haraf).");
+            u"Akar ك ت ب\u200E: 31 mufrodat: 6 Fiil, 25 Ghair Fiil (Isim atau Haraf).");
   ASSERT_EQ(spaced.result.verb_lines.size(), 6u);
   EXPECT_EQ(spaced.result.verb_lines[0], u"menulis  =  كَتَبَ ـُـ كِتَابَةً و كِتَابًا");
   EXPECT_EQ(spaced.result.verb_lines[5], u"meminta menulis, mendiktekan  =  اسْتَكْتَبَ اسْتِكْتَابًا");
@@ -345,7 +345,7 @@ TEST(RootIndexTest, WithoutRootTableTheStatusSaysSo) {
   const LookupEngine engine(*built.value().store);
   LookupSession session(engine, nullptr);
   const SessionLookup& lookup = session.Lookup(u"ك ت ب", LookupOrigin::kTyped);
-  EXPECT_EQ(lookup.result.status_text, u"Akar ك ت ب: kamus ini tidak memuat tabel akar.");
+  EXPECT_EQ(lookup.result.status_text, u"Akar ك ت ب\u200E: kamus ini tidak memuat tabel akar.");
   EXPECT_EQ(lookup.result.total, 0u);
   EXPECT_TRUE(lookup.recorded);
 }

@@ -152,7 +152,7 @@ TEST_F(LookupProcessTest, RootWithoutRootTableSaysSo) {
   int status = -1;
   const std::string out = Run("--root ك-ت-ب", "", &status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(out.substr(0, out.find('\n')), "Akar ك ت ب: kamus ini tidak memuat tabel akar.");
+  EXPECT_EQ(out.substr(0, out.find('\n')), "Akar ك ت ب\u200E: kamus ini tidak memuat tabel akar.");
 }
 
 TEST_F(LookupProcessTest, MissingSideFileExitsTwo) {

@@ -113,7 +113,7 @@ class RootCommandTest : public QObject {
     QCOMPARE(w->window->search_box()->Text(), std::u16string(u"ك ت ب"));
     QCOMPARE(Status(*w->window),
              QString::fromStdU16String(
-                 u"Akar ك ت ب: 4 mufrodat: 2 Fiil, 2 Ghair Fiil (Isim atau Haraf)."));
+                 u"Akar ك ت ب\u200E: 4 mufrodat: 2 Fiil, 2 Ghair Fiil (Isim atau Haraf)."));
     // Form I before form III, then the nouns in source order.
     const QString verbs =
         w->window->findChild<QTextEdit*>(QStringLiteral("txtterjemah_Fiil"))->toPlainText();
@@ -132,7 +132,7 @@ class RootCommandTest : public QObject {
     Search(*w->window, u"ب-ي-ت");
     QCOMPARE(Status(*w->window),
              QString::fromStdU16String(
-                 u"Akar ب ي ت: 1 mufrodat: 0 Fiil, 1 Ghair Fiil (Isim atau Haraf)."));
+                 u"Akar ب ي ت\u200E: 1 mufrodat: 0 Fiil, 1 Ghair Fiil (Isim atau Haraf)."));
   }
 
   void RightClickTakesTheEntryUnderTheMouse() {
