@@ -14,6 +14,7 @@ constexpr char16_t kWawHamza = u'\u0624';
 constexpr char16_t kYehHamza = u'\u0626';
 constexpr char16_t kTeh = u'\u062A';
 constexpr char16_t kDal = u'\u062F';
+constexpr char16_t kThal = u'\u0630';
 constexpr char16_t kTah = u'\u0637';
 constexpr char16_t kWaw = u'\u0648';
 constexpr char16_t kAlefMaksura = u'\u0649';
@@ -109,9 +110,10 @@ bool Fits(std::u16string_view skeleton, const FormPattern& p, std::u16string_vie
       first = letter;
       const char16_t radical = radicals[static_cast<std::size_t>(slot - u'1')];
       // Deliberate: ifta'ala assimilates a weak or hamzated first radical
-      // to its ت (اتصل، اتخذ).
+      // to its ت (اتصل، اتخذ), and ذ to the د its ت became (ادّخر).
       const bool assimilated = p.form == 8 && radicals.size() == 3 && slot == u'1' &&
-                               letter == kTeh && (IsWeak(radical) || radical == kHamza);
+                               ((letter == kTeh && (IsWeak(radical) || radical == kHamza)) ||
+                                (letter == kDal && radical == kThal));
       if (!RadicalFits(letter, radical) && !assimilated) {
         return false;
       }

@@ -36,7 +36,7 @@ std::u16string SpacedRoot(std::u16string_view radicals);
 // III 1ا23, IV ء123, V ت1223, VI ت1ا23, VII ان123, VIII ا1ت23, IX ا1233,
 // X است123. A weak radical (و ي) may stand as ا ى و ي, a hamza as ء or ا;
 // in VIII the ت may be ط or د, and a weak or hamzated first radical may
-// have become ت (اتصل، اتخذ). آفعل fits III and IV alike: IV when a later
+// have become ت (اتصل، اتخذ), a ذ د (ادّخر). آفعل fits III and IV alike: IV when a later
 // word of the entry (the masdar) begins with إ, else III.
 int VerbForm(std::u16string_view entry_text, std::u16string_view radicals);
 
