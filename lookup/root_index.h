@@ -34,10 +34,12 @@ std::u16string SpacedRoot(std::u16string_view radicals);
 // it sits on, آ is ءا, every hamza seat is ء) and matched letter by letter
 // against the pattern of each form in turn, I first: I 123, II 1223,
 // III 1ا23, IV ء123, V ت1223, VI ت1ا23, VII ان123, VIII ا1ت23, IX ا1233,
-// X است123. A weak radical (و ي) may stand as ا ى و ي, a hamza as ء or ا;
-// in VIII the ت may be ط or د, and a weak or hamzated first radical may
-// have become ت (اتصل، اتخذ), a ذ د (ادّخر). آفعل fits III and IV alike: IV when a later
-// word of the entry (the masdar) begins with إ, else III.
+// X است123. A radical the pattern doubles is the same letter twice (قاوم
+// is III, not II). A weak radical (و ي) may stand as ا ى و ي, a hamza as ء
+// or ا. In VIII the ت may be ط or د, a weak or hamzated first radical may
+// have become ت (اتصل، اتخذ), and a ذ د (ادّخر). آفعل fits III and IV
+// alike: IV when a later word of the entry (the masdar) begins with إ,
+// else III.
 int VerbForm(std::u16string_view entry_text, std::u16string_view radicals);
 
 // The entries of every root of the root table, built once per dictionary:
