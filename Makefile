@@ -14,11 +14,11 @@ PREFIX ?= /usr/local
 
 # Debian packages the build, the tests and the program need.
 PACKAGES := cmake g++ ninja-build make pkg-config \
-  qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins \
+  qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins libqt6svg6 \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-hosny-amiri fonts-dejavu-core \
   hunspell hunspell-ar \
-  xvfb xauth xdotool xclip imagemagick x11-utils \
+  xvfb xauth xdotool xclip imagemagick x11-utils openbox \
   clang libclang-rt-14-dev clang-format \
   librsvg2-bin dpkg-dev desktop-file-utils appstream
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "dictionary/text_util.h"
+
 namespace darvelo {
 namespace {
 
@@ -79,14 +81,22 @@ std::u16string DecodeCp1256(std::string_view bytes) {
   return text;
 }
 
+void AppendCp1256(std::u16string& out, std::string_view bytes) {
+  const std::size_t start = out.size();
+  out.resize(start + bytes.size());
+  char16_t* dest = out.data() + start;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    dest[i] = kToUnicode[static_cast<unsigned char>(bytes[i])];
+  }
+}
+
 std::string EncodeCp1256(std::u16string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     // A surrogate pair is one character, written as one "?".
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       ++i;
     }
     bytes.push_back(static_cast<char>(Cp1256Code(c)));

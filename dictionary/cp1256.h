@@ -21,6 +21,9 @@ int Cp1256Code(char16_t c);
 // Byte-for-byte decoding; never fails, since every byte is assigned.
 std::u16string DecodeCp1256(std::string_view bytes);
 
+// Decodes `bytes` onto the end of `out` (no intermediate text).
+void AppendCp1256(std::u16string& out, std::string_view bytes);
+
 // Character-for-character encoding; a character the code page lacks
 // (a surrogate pair counting as one character) becomes one "?".
 std::string EncodeCp1256(std::u16string_view text);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dictionary/cp1256.h"
 #include "dictionary/file_io.h"
 #include "dictionary/index_cache.h"
 #include "dictionary/store_builder.h"
@@ -32,12 +33,23 @@ std::filesystem::path PathForWriting(const std::filesystem::path& home, std::str
 Result<Done> WriteIndexCache(const std::filesystem::path& home, std::string_view cache,
                              std::size_t dictionary_size, SettingsStore& settings) {
   const auto path = PathForWriting(home, kIndexCacheFile, kIndexCacheWriteName);
-  if (Result<Done> r = WriteFileAtomically(path, cache); !r.ok()) {
-    return r;
+  if (Result<bool> r = ReplaceFileIfDifferent(path, cache, Durability::kDerived); !r.ok()) {
+    return r.error();
   }
-  const std::string size = std::to_string(dictionary_size);
-  settings.Save(kMainFormApplication, kSizeSection, kSizeKey,
-                std::u16string(size.begin(), size.end()));
+  StoreDictionarySize(settings, dictionary_size);
+  return Done{};
+}
+
+// Records what the cache of `home` was built from. Written after the cache,
+// so a crash between the two leaves a record that does not match it.
+Result<Done> RecordFingerprints(const std::filesystem::path& home,
+                                const CacheFingerprints& fingerprints) {
+  const auto path = PathForWriting(home, kCacheFingerprintFile, kCacheFingerprintFile);
+  Result<bool> r =
+      ReplaceFileIfDifferent(path, FormatCacheFingerprints(fingerprints), Durability::kDerived);
+  if (!r.ok()) {
+    return r.error();
+  }
   return Done{};
 }
 
@@ -90,12 +102,30 @@ std::function<std::optional<std::string>(std::string_view record)> NotFoundLogOf
   };
 }
 
+Result<Done> WriteNotFoundLog(const std::filesystem::path& home,
+                              const std::optional<std::u16string>& log_record) {
+  return AppendNotFoundLog(home, log_record ? EncodeCp1256(*log_record + u"\r\n") : "");
+}
+
 Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& settings) {
   StoreSources sources;
   sources.dictionary_text = request.dictionary_text;
   sources.dictionary_name = request.dictionary_name;
   sources.roots = request.roots_text;
   sources.roots_name = request.roots_name;
+  sources.prebuilt = request.prebuilt;
+  std::string other_dictionary;
+  if (!request.dictionary_file.empty()) {
+    Result<std::string> bytes = ReadFileBytes(request.dictionary_file);
+    if (!bytes.ok()) {
+      return bytes.error();
+    }
+    other_dictionary = std::move(bytes).value();
+    sources.dictionary_text = other_dictionary;
+    sources.dictionary_name = std::filesystem::path(request.dictionary_file).filename().string();
+    // The embedded root table belongs to the embedded text only.
+    sources.roots.reset();
+  }
 
   const ProgramPaths& home = request.home;
   if (Result<Done> r = MakeWriteFolder(home); !r.ok()) {
@@ -113,11 +143,15 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
     sources.tambahan_name = tambahan_path->filename().string();
   }
 
-  if (Result<Done> r =
-          IndexCacheCheck(home.write_dir, request.dictionary_text, sources.tambahan, settings);
-      !r.ok()) {
-    return r.error();
+  CacheFingerprints present;
+  present.dictionary = ContentFingerprint(sources.dictionary_text);
+  Result<std::optional<CacheFingerprints>> recorded = IndexCacheCheck(
+      home.write_dir, sources.dictionary_text, present.dictionary, sources.tambahan, settings);
+  if (!recorded.ok()) {
+    return recorded.error();
   }
+  present.tambahan =
+      sources.tambahan ? ContentFingerprint(*sources.tambahan) : std::string(kAbsentFingerprint);
 
   Result<std::string> syad = ReadRequired(home.data_dir, kSyadFile, sources.syad_name);
   if (!syad.ok()) {
@@ -134,6 +168,7 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
     return abjad.error();
   }
   sources.abjad = abjad.value();
+  present.abjad = ContentFingerprint(sources.abjad);
 
   // A cache that cannot even be read is treated like a damaged one: rebuilt.
   std::optional<LoadError> unreadable_cache;
@@ -144,9 +179,15 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
       inex = std::move(bytes).value();
       sources.inex = inex;
       sources.inex_name = inex_path->filename().string();
+      present.cache = ContentFingerprint(inex);
     } else {
       unreadable_cache = bytes.error();
     }
+  }
+  const std::optional<CacheFingerprints>& record = recorded.value();
+  sources.inex_trusted = sources.inex && record && *record == present;
+  if (!sources.inex && request.reindexing) {
+    request.reindexing();
   }
 
   Result<BuiltStore> built = BuildDictionaryStore(sources);
@@ -159,14 +200,24 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
 
   if (outcome.index_built) {
     if (Result<Done> r = WriteIndexCache(home.write_dir, built.value().index_cache,
-                                         request.dictionary_text.size(), settings);
+                                         sources.dictionary_text.size(), settings);
         !r.ok()) {
       return r.error();
     }
+    present.cache = ContentFingerprint(built.value().index_cache);
   }
-  // BeriIndex's file, rewritten at every start.
+  if (outcome.index_built || !sources.inex_trusted) {
+    // The cache was just built, or compared with the entries and found to
+    // fit: later starts need not compare it again.
+    if (Result<Done> r = RecordFingerprints(home.write_dir, present); !r.ok()) {
+      return r.error();
+    }
+  }
+  // BeriIndex's file, written when its content changes.
   const auto index_path = PathForWriting(home.write_dir, kLetterIndexFile, kLetterIndexFile);
-  if (Result<Done> r = WriteFileAtomically(index_path, built.value().letter_index_file); !r.ok()) {
+  if (Result<bool> r =
+          ReplaceFileIfDifferent(index_path, built.value().letter_index_file, Durability::kDerived);
+      !r.ok()) {
     return r.error();
   }
   outcome.store = std::move(built.value().store);

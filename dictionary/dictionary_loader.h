@@ -11,6 +11,7 @@
 #include "dictionary/program_paths.h"
 #include "dictionary/result.h"
 #include "dictionary/settings_store.h"
+#include "dictionary/store_builder.h"
 
 namespace darvelo {
 
@@ -38,6 +39,13 @@ Result<Done> AppendNotFoundLog(const std::filesystem::path& write_dir, std::stri
 std::function<std::optional<std::string>(std::string_view record)> NotFoundLogOf(
     std::filesystem::path home);
 
+// The not-found log write of a lookup that found nothing: `log_record` (the
+// lookup's record, nullopt when it has none, which only creates the file)
+// as Windows-1256 with CR LF. The one writer for the window and
+// darvelo-lookup.
+Result<Done> WriteNotFoundLog(const std::filesystem::path& home,
+                              const std::optional<std::u16string>& log_record);
+
 struct LoadRequest {
   // The program folders: side files from data_dir; tambahan.txt from
   // write_dir, else data_dir; the index cache and Index.txt in write_dir.
@@ -48,6 +56,16 @@ struct LoadRequest {
   // nullopt for another text, which has none.
   std::optional<std::string_view> roots_text;
   std::string roots_name = "root table";
+  // Another dictionary text to read instead of `dictionary_text` (for
+  // measuring with a dictionary of the real size); empty: none. A file that
+  // cannot be read is an error naming it.
+  std::string dictionary_file;
+  // Called just before the index is built from the entries (the window shows
+  // "Sedang me-reindex database" on its splash); may be empty.
+  std::function<void()> reindexing;
+  // The entries of `dictionary_text` decoded at build time (the embedded
+  // text's); ignored for any other text. May be null.
+  const PrebuiltEntries* prebuilt = nullptr;
 };
 
 struct LoadOutcome {
@@ -59,12 +77,17 @@ struct LoadOutcome {
   std::optional<LoadError> cache_error;
 };
 
-// The whole loading of the program folder: the index cache check, the side
-// files, the dictionary text and tambahan.txt, the KeyIndex (from inex.txt,
-// or built and written to it whole) and the LetterIndex with Index.txt.
-// A write folder apart from the data folder is created when missing.
-// A required file missing or malformed, a capacity exceeded, or a folder
-// that cannot be written: a LoadError naming the file and line.
+// The whole loading of the program folder, shared by the window's load step
+// and darvelo-lookup: the index cache check, the side files, the dictionary
+// text and tambahan.txt, the KeyIndex (from inex.txt, or built and written
+// to it whole) and the LetterIndex with Index.txt. A cache is used without
+// comparing it with the entries only when the fingerprints recorded beside
+// it (kCacheFingerprintFile) match the present files; otherwise it is
+// compared, and recorded when it fits. Index.txt, the cache and the record
+// are written only when their content changes, a setting only when its
+// value changes. A required file missing or malformed, a capacity exceeded,
+// or a folder that cannot be written (a write folder apart from the data
+// folder is created when missing): a LoadError naming the file and line.
 Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& settings);
 
 }  // namespace darvelo

@@ -21,6 +21,24 @@ struct IndexEntry {
   std::int32_t entry_no = 0;
 };
 
+// A table of texts of a fixed size whose elements past the filled ones are
+// empty. The MeaningTable keeps its full capacity this way without holding
+// (and clearing) memory for the empty tail.
+class PaddedTextTable {
+ public:
+  std::size_t size() const { return size_; }
+  std::u16string_view operator[](std::size_t i) const {
+    return i < filled_.size() ? filled_[i] : std::u16string_view();
+  }
+
+ private:
+  friend class StoreBuilder;
+  friend class DictionaryStore;
+
+  std::vector<std::u16string_view> filled_;
+  std::size_t size_ = 0;
+};
+
 // One line of the LetterIndex: the first letter of a group of the KeyIndex
 // and the position of the group's first key.
 struct LetterIndexLine {
@@ -48,7 +66,7 @@ class DictionaryStore {
   const std::vector<std::u16string_view>& entry_table() const { return entry_table_; }
   // MeaningTable: parallel to the EntryTable, kTableCapacity elements, the
   // ones past the last entry empty.
-  const std::vector<std::u16string_view>& meaning_table() const { return meaning_table_; }
+  const PaddedTextTable& meaning_table() const { return meaning_table_; }
   // Number of entries (EntryTable size less its empty element).
   std::size_t entry_count() const { return entry_table_.empty() ? 0 : entry_table_.size() - 1; }
   // Of these, the ones read from the dictionary text (the rest came from
@@ -89,7 +107,7 @@ class DictionaryStore {
   std::u16string entry_arena_;
   std::u16string key_arena_;
   std::vector<std::u16string_view> entry_table_;
-  std::vector<std::u16string_view> meaning_table_;
+  PaddedTextTable meaning_table_;
   std::size_t dictionary_entry_count_ = 0;
   std::vector<IndexEntry> key_index_;
   std::vector<LetterIndexLine> letter_index_;

@@ -101,10 +101,15 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
                      "cannot read: file too large (" + std::to_string(st.st_size) +
                          " bytes, at most " + std::to_string(kMaxReadableFileSize) + ")"};
   }
-  std::string bytes;
-  char buffer[1 << 16];
+  // Read straight into the result, sized from the file; a file that grows
+  // meanwhile is read on in steps.
+  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == bytes.size()) {
+      bytes.resize(bytes.size() + (1 << 16));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0) {
       if (errno == EINTR) {
         continue;
@@ -116,13 +121,14 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
     if (n == 0) {
       break;
     }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > kMaxReadableFileSize) {
+    used += static_cast<std::size_t>(n);
+    if (used > kMaxReadableFileSize) {
       ::close(fd);
       return LoadError{FileName(path), 0, "cannot read: file too large"};
     }
   }
   ::close(fd);
+  bytes.resize(used);
   return bytes;
 }
 
@@ -151,7 +157,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
 
 }  // namespace
 
-Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                 Durability durability) {
   RemoveStaleTemporaries(path);
   // mkstemp makes a file no other user can have planted, in the target's
   // folder so that the rename cannot cross file systems.
@@ -163,7 +170,8 @@ Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_
     return ErrnoError(path, "cannot write", errno);
   }
   ::fchmod(fd, 0644);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written =
+      WriteAll(fd, bytes) && (durability == Durability::kDerived || ::fsync(fd) == 0);
   const int err = errno;
   if (::close(fd) != 0 || !written) {
     ::unlink(name.data());
@@ -175,6 +183,22 @@ Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_
     return ErrnoError(path, "cannot write", rename_err);
   }
   return Done{};
+}
+
+Result<bool> ReplaceFileIfDifferent(const std::filesystem::path& path, std::string_view bytes,
+                                    Durability durability) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size == bytes.size()) {
+    Result<std::string> present = ReadFileBytes(path);
+    if (present.ok() && present.value() == bytes) {
+      return false;
+    }
+  }
+  if (Result<Done> r = WriteFileAtomically(path, bytes, durability); !r.ok()) {
+    return r.error();
+  }
+  return true;
 }
 
 Result<Done> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {

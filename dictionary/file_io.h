@@ -24,9 +24,25 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
 // larger than kMaxReadableFileSize: a LoadError naming the file.
 Result<std::string> ReadFileBytes(const std::filesystem::path& path);
 
+// How far a write must reach the disk before it counts as done.
+enum class Durability {
+  // The data is synced before the rename: for files a user would miss.
+  kSynced,
+  // No sync of its own: a file derived from others (the index cache, the
+  // letter index), which the program checks and writes again when a crash
+  // has left it empty or cut.
+  kDerived,
+};
+
 // Replaces `path` with `bytes` whole or not at all: the bytes go to a fresh
 // temporary file in the same folder, which is then renamed over `path`.
-Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+Result<Done> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                 Durability durability = Durability::kSynced);
+
+// As WriteFileAtomically, but leaves `path` alone when it already holds
+// exactly `bytes`. True when the file was written.
+Result<bool> ReplaceFileIfDifferent(const std::filesystem::path& path, std::string_view bytes,
+                                    Durability durability);
 
 // Appends `bytes` to `path` (created when missing) with one write, so that
 // records of concurrent writers never interleave.

@@ -1,6 +1,8 @@
 #include "dictionary/index_cache.h"
 
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "dictionary/file_io.h"
 
@@ -30,57 +32,156 @@ bool StoredLengthDiffers(const SettingsStore& settings, std::string_view section
   return value != present;
 }
 
+// Deliberate: a setting is written only when its text changes, so a start
+// where nothing changed writes nothing.
+void SaveIfDifferent(SettingsStore& settings, std::string_view section, std::string_view key,
+                     const std::u16string& value) {
+  if (settings.Get(kMainFormApplication, section, key, u"") != value) {
+    settings.Save(kMainFormApplication, section, key, value);
+  }
+}
+
+constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdull;
+
+std::uint64_t Mix(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= kMultiplier;
+  h ^= h >> 33;
+  return h;
+}
+
+constexpr std::string_view kFieldNames[] = {"dictionary", "tambahan", "abjad", "cache"};
+
+bool IsFingerprint(std::string_view text) {
+  if (text == kAbsentFingerprint) {
+    return true;
+  }
+  if (text.size() != 16) {
+    return false;
+  }
+  for (const char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
-std::u16string ContentFingerprint(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
+std::string ContentFingerprint(std::string_view bytes) {
+  // Four independent lanes of 8 bytes, so the multiplications overlap: a
+  // whole dictionary text costs well under a millisecond.
+  std::uint64_t lane[4] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull,
+                           0x27d4eb2f165667c5ull ^ bytes.size()};
+  std::size_t i = 0;
+  for (; i + 32 <= bytes.size(); i += 32) {
+    for (int k = 0; k < 4; ++k) {
+      std::uint64_t w;
+      std::memcpy(&w, bytes.data() + i + 8 * static_cast<std::size_t>(k), 8);
+      lane[k] = (lane[k] ^ w) * kMultiplier;
+      lane[k] ^= lane[k] >> 29;
+    }
   }
-  static constexpr char16_t kDigits[] = u"0123456789abcdef";
-  std::u16string text(16, u'0');
-  for (int i = 15; i >= 0; --i) {
-    text[static_cast<std::size_t>(i)] = kDigits[hash & 0xF];
+  std::uint64_t tail[4] = {0, 0, 0, 0};
+  std::memcpy(tail, bytes.data() + i, bytes.size() - i);
+  std::uint64_t hash = bytes.size();
+  for (int k = 0; k < 4; ++k) {
+    hash = Mix(hash ^ Mix(lane[k] ^ Mix(tail[k] + static_cast<std::uint64_t>(k))));
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(16, '0');
+  for (int k = 15; k >= 0; --k) {
+    text[static_cast<std::size_t>(k)] = kDigits[hash & 0xF];
     hash >>= 4;
   }
   return text;
 }
 
-Result<Done> IndexCacheCheck(const std::filesystem::path& home, std::string_view dictionary_text,
-                             std::optional<std::string_view> tambahan, SettingsStore& settings) {
-  const std::uint64_t size = dictionary_text.size();
-  const std::u16string fingerprint = ContentFingerprint(dictionary_text);
-  bool stale =
-      StoredLengthDiffers(settings, kSizeSection, kSizeKey, size) ||
-      settings.Get(kMainFormApplication, kSizeSection, kSizeFingerprintKey, u"") != fingerprint;
-  const std::u16string tambahan_fingerprint =
-      tambahan ? ContentFingerprint(*tambahan) : std::u16string(kAbsentFingerprint);
-  if (tambahan) {
-    stale = stale ||
-            StoredLengthDiffers(settings, kTambahanSection, kTambahanSizeKey, tambahan->size());
+std::string FormatCacheFingerprints(const CacheFingerprints& f) {
+  const std::string* values[] = {&f.dictionary, &f.tambahan, &f.abjad, &f.cache};
+  std::string out;
+  for (std::size_t i = 0; i < 4; ++i) {
+    out += std::string(kFieldNames[i]) + " " + *values[i] + "\r\n";
   }
-  stale = stale || settings.Get(kMainFormApplication, kTambahanSection, kTambahanFingerprintKey,
-                                kAbsentFingerprint) != tambahan_fingerprint;
+  return out;
+}
+
+std::optional<CacheFingerprints> ParseCacheFingerprints(std::string_view bytes) {
+  CacheFingerprints f;
+  std::string* values[] = {&f.dictionary, &f.tambahan, &f.abjad, &f.cache};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::size_t end = bytes.find("\r\n");
+    if (end == std::string_view::npos) {
+      return std::nullopt;
+    }
+    const std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end + 2);
+    const std::string_view name = kFieldNames[i];
+    if (line.size() <= name.size() || line.substr(0, name.size()) != name ||
+        line[name.size()] != ' ' || !IsFingerprint(line.substr(name.size() + 1))) {
+      return std::nullopt;
+    }
+    *values[i] = std::string(line.substr(name.size() + 1));
+  }
+  if (!bytes.empty()) {
+    return std::nullopt;
+  }
+  return f;
+}
+
+std::optional<CacheFingerprints> ReadCacheFingerprints(const std::filesystem::path& home) {
+  const auto path = FindFileNoCase(home, kCacheFingerprintFile);
+  if (!path) {
+    return std::nullopt;
+  }
+  Result<std::string> bytes = ReadFileBytes(*path);
+  if (!bytes.ok()) {
+    return std::nullopt;
+  }
+  return ParseCacheFingerprints(bytes.value());
+}
+
+void StoreDictionarySize(SettingsStore& settings, std::uint64_t size) {
+  SaveIfDifferent(settings, kSizeSection, kSizeKey, DecimalText(size));
+}
+
+Result<std::optional<CacheFingerprints>> IndexCacheCheck(const std::filesystem::path& home,
+                                                         std::string_view dictionary_text,
+                                                         std::string_view dictionary_fingerprint,
+                                                         std::optional<std::string_view> tambahan,
+                                                         SettingsStore& settings) {
+  const std::uint64_t size = dictionary_text.size();
+  std::optional<CacheFingerprints> recorded = ReadCacheFingerprints(home);
+  bool stale = false;
+  if (recorded) {
+    const std::string tambahan_fingerprint =
+        tambahan ? ContentFingerprint(*tambahan) : std::string(kAbsentFingerprint);
+    stale = recorded->dictionary != dictionary_fingerprint ||
+            recorded->tambahan != tambahan_fingerprint;
+  } else {
+    stale = StoredLengthDiffers(settings, kSizeSection, kSizeKey, size) ||
+            (tambahan &&
+             StoredLengthDiffers(settings, kTambahanSection, kTambahanSizeKey, tambahan->size()));
+  }
   if (stale) {
-    if (const auto cache = FindFileNoCase(home, "inex.txt")) {
-      std::error_code ec;
-      std::filesystem::remove(*cache, ec);
-      if (ec) {
-        return LoadError{cache->filename().string(), 0,
-                         "cannot delete the outdated index cache: " + ec.message()};
+    for (const std::string_view name : {std::string_view("inex.txt"), kCacheFingerprintFile}) {
+      if (const auto file = FindFileNoCase(home, name)) {
+        std::error_code ec;
+        std::filesystem::remove(*file, ec);
+        if (ec) {
+          return LoadError{file->filename().string(), 0,
+                           "cannot delete the outdated index cache: " + ec.message()};
+        }
       }
     }
+    recorded.reset();
   }
-  settings.Save(kMainFormApplication, kSizeSection, kSizeKey, DecimalText(size));
-  settings.Save(kMainFormApplication, kSizeSection, kSizeFingerprintKey, fingerprint);
+  StoreDictionarySize(settings, size);
   if (tambahan) {
-    settings.Save(kMainFormApplication, kTambahanSection, kTambahanSizeKey,
-                  DecimalText(tambahan->size()));
+    SaveIfDifferent(settings, kTambahanSection, kTambahanSizeKey, DecimalText(tambahan->size()));
   }
-  settings.Save(kMainFormApplication, kTambahanSection, kTambahanFingerprintKey,
-                tambahan_fingerprint);
-  return Done{};
+  return recorded;
 }
 
 }  // namespace darvelo

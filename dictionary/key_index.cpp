@@ -1,5 +1,7 @@
 #include "dictionary/key_index.h"
 
+#include <algorithm>
+#include <cassert>
 #include <unordered_map>
 
 #include "dictionary/cp1256.h"
@@ -103,6 +105,45 @@ Result<std::vector<IndexEntry>> ParseIndexCache(std::u16string_view text, std::s
                        "entry number " + std::to_string(*entry_no) + " outside the entries"};
     }
     key_index.push_back(IndexEntry{r.fields[0], *entry_no});
+  }
+  key_index.push_back(IndexEntry{});
+  return key_index;
+}
+
+Result<std::vector<IndexEntry>> ParseIndexCacheBytes(std::string_view bytes, std::u16string& arena,
+                                                     std::size_t entry_count,
+                                                     const std::string& file_name) {
+  arena.clear();
+  // Each key is shorter than its record, so the arena never moves and the
+  // views taken along the way stay valid.
+  arena.reserve(bytes.size());
+  std::vector<IndexEntry> key_index;
+  key_index.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2);
+  ByteRecordReader reader(bytes, file_name);
+  while (!reader.AtEnd()) {
+    Result<ByteRecord> record = reader.Next(2);
+    if (!record.ok()) {
+      return record.error();
+    }
+    const ByteRecord& r = record.value();
+    // Deliberate: as many keys as building may write (kTableCapacity), so
+    // that a full cache is not rebuilt at every start.
+    if (key_index.size() >= kTableCapacity) {
+      return LoadError{file_name, r.line, "more than " + std::to_string(kTableCapacity) + " keys"};
+    }
+    const std::optional<std::int32_t> entry_no = ParseRecordNumber(r.fields[1]);
+    if (!entry_no) {
+      return LoadError{file_name, r.line, "entry number is not a number"};
+    }
+    if (*entry_no < 0 || static_cast<std::size_t>(*entry_no) >= entry_count) {
+      return LoadError{file_name, r.line,
+                       "entry number " + std::to_string(*entry_no) + " outside the entries"};
+    }
+    const std::size_t start = arena.size();
+    AppendCp1256(arena, r.fields[0]);
+    assert(arena.size() <= bytes.size());
+    key_index.push_back(
+        IndexEntry{std::u16string_view(arena.data() + start, r.fields[0].size()), *entry_no});
   }
   key_index.push_back(IndexEntry{});
   return key_index;

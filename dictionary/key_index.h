@@ -36,6 +36,13 @@ std::string FormatIndexCache(const std::vector<IndexEntry>& grouped);
 Result<std::vector<IndexEntry>> ParseIndexCache(std::u16string_view text, std::size_t entry_count,
                                                 const std::string& file_name);
 
+// The same from the undecoded bytes of inex.txt: each key is decoded onto
+// the end of `arena` (cleared first, and reserved so that it never moves)
+// and the KeyIndex views point into it. Errors are those of ParseIndexCache.
+Result<std::vector<IndexEntry>> ParseIndexCacheBytes(std::string_view bytes, std::u16string& arena,
+                                                     std::size_t entry_count,
+                                                     const std::string& file_name);
+
 // BeriIndex: one LetterIndex line per change of first letter along the
 // KeyIndex (empty keys skipped).
 std::vector<LetterIndexLine> BeriIndex(const std::vector<IndexEntry>& key_index);

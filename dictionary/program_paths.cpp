@@ -30,4 +30,14 @@ ProgramPaths FindProgramPaths(const std::filesystem::path& executable_folder,
   return ProgramPaths(executable_folder);
 }
 
+std::filesystem::path XdgUserDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
+    return std::filesystem::path(data) / "Darvelo";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / "Darvelo";
+  }
+  return {};
+}
+
 }  // namespace darvelo

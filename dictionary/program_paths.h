@@ -39,4 +39,9 @@ std::filesystem::path InstalledDataFolder(const std::filesystem::path& executabl
 ProgramPaths FindProgramPaths(const std::filesystem::path& executable_folder,
                               const std::filesystem::path& user_data_folder);
 
+// $XDG_DATA_HOME/Darvelo, else ~/.local/share/Darvelo (the folder Qt's
+// generic data location gives the window), for programs without Qt; empty
+// when neither variable is set.
+std::filesystem::path XdgUserDataFolder();
+
 }  // namespace darvelo

@@ -2,22 +2,26 @@
 
 #include <cassert>
 #include <limits>
+#include <type_traits>
 
 namespace darvelo {
 namespace {
 
-constexpr char16_t kQuote = u'"';
-constexpr char16_t kComma = u',';
-constexpr char16_t kCr = u'\r';
-constexpr char16_t kLf = u'\n';
-constexpr char16_t kSpace = u' ';
-constexpr char16_t kNul = u'\0';
+// Every structural character is ASCII, the same in bytes and decoded text.
+constexpr char kQuote = '"';
+constexpr char kComma = ',';
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+constexpr char kSpace = ' ';
+constexpr char kNul = '\0';
 
-bool IsLineEnd(char16_t c) {
-  return c == kCr || c == kLf;
+template <typename CharT>
+bool IsLineEnd(CharT c) {
+  return c == CharT(kCr) || c == CharT(kLf);
 }
 
-std::u16string_view TrimSpaces(std::u16string_view s) {
+template <typename CharT>
+std::basic_string_view<CharT> TrimSpaces(std::basic_string_view<CharT> s) {
   while (!s.empty() && s.front() == kSpace) {
     s.remove_prefix(1);
   }
@@ -27,16 +31,37 @@ std::u16string_view TrimSpaces(std::u16string_view s) {
   return s;
 }
 
+// The position of the first `stop`, CR or LF from `from` on, or the size.
+// Every one of them is at most a comma's code, so most characters cost a
+// single comparison.
+template <typename CharT>
+std::size_t FindStop(std::basic_string_view<CharT> text, std::size_t from, char stop) {
+  using Unit = std::make_unsigned_t<CharT>;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const Unit c = static_cast<Unit>(text[i]);
+    if (c <= static_cast<Unit>(kComma) &&
+        (c == static_cast<Unit>(stop) || c == static_cast<Unit>(kCr) ||
+         c == static_cast<Unit>(kLf))) {
+      return i;
+    }
+  }
+  return text.size();
+}
+
 }  // namespace
 
-RecordReader::RecordReader(std::u16string_view text, std::string file_name)
+template <typename CharT>
+BasicRecordReader<CharT>::BasicRecordReader(std::basic_string_view<CharT> text,
+                                            std::string file_name)
     : text_(text), file_name_(std::move(file_name)) {}
 
-LoadError RecordReader::Error(int line, std::string message) const {
+template <typename CharT>
+LoadError BasicRecordReader<CharT>::Error(int line, std::string message) const {
   return LoadError{file_name_, line, std::move(message)};
 }
 
-void RecordReader::SkipBlankLines() {
+template <typename CharT>
+void BasicRecordReader<CharT>::SkipBlankLines() {
   for (;;) {
     std::size_t p = pos_;
     while (p < text_.size() && text_[p] == kSpace) {
@@ -58,7 +83,8 @@ void RecordReader::SkipBlankLines() {
   }
 }
 
-bool RecordReader::AtEnd() {
+template <typename CharT>
+bool BasicRecordReader<CharT>::AtEnd() {
   SkipBlankLines();
   for (std::size_t p = pos_; p < text_.size(); ++p) {
     if (text_[p] != kNul) {
@@ -68,10 +94,11 @@ bool RecordReader::AtEnd() {
   return true;
 }
 
-Result<Record> RecordReader::Next(int field_count) {
+template <typename CharT>
+Result<BasicRecord<CharT>> BasicRecordReader<CharT>::Next(int field_count) {
   assert(field_count >= 1 && field_count <= kMaxRecordFields);
   SkipBlankLines();
-  Record record;
+  BasicRecord<CharT> record;
   record.line = line_;
   const auto at_line_end = [&] { return pos_ >= text_.size() || IsLineEnd(text_[pos_]); };
   int found = 0;
@@ -80,12 +107,9 @@ Result<Record> RecordReader::Next(int field_count) {
     while (start < text_.size() && text_[start] == kSpace) {
       ++start;
     }
-    std::u16string_view value;
+    std::basic_string_view<CharT> value;
     if (start < text_.size() && text_[start] == kQuote) {
-      std::size_t close = start + 1;
-      while (close < text_.size() && text_[close] != kQuote && !IsLineEnd(text_[close])) {
-        ++close;
-      }
+      const std::size_t close = FindStop(text_, start + 1, kQuote);
       if (close >= text_.size() || text_[close] != kQuote) {
         return Error(record.line, "unclosed quote in field " + std::to_string(found + 1));
       }
@@ -93,18 +117,13 @@ Result<Record> RecordReader::Next(int field_count) {
       pos_ = close + 1;
       // Deliberate: text after the closing quote, up to the next comma or
       // line end, is skipped (rows with doubled quotes rely on it).
-      while (pos_ < text_.size() && text_[pos_] != kComma && !IsLineEnd(text_[pos_])) {
-        ++pos_;
-      }
+      pos_ = FindStop(text_, pos_, kComma);
     } else {
-      std::size_t end = start;
-      while (end < text_.size() && text_[end] != kComma && !IsLineEnd(text_[end])) {
-        ++end;
-      }
+      const std::size_t end = FindStop(text_, start, kComma);
       value = TrimSpaces(text_.substr(start, end - start));
       pos_ = end;
     }
-    if (value.find(kNul) != std::u16string_view::npos) {
+    if (value.find(CharT(kNul)) != std::basic_string_view<CharT>::npos) {
       return Error(record.line, "NUL character in field " + std::to_string(found + 1));
     }
     if (found < field_count) {
@@ -130,9 +149,15 @@ Result<Record> RecordReader::Next(int field_count) {
   return record;
 }
 
-std::optional<std::int32_t> ParseRecordNumber(std::u16string_view field) {
+template class BasicRecordReader<char16_t>;
+template class BasicRecordReader<char>;
+
+namespace {
+
+template <typename CharT>
+std::optional<std::int32_t> ParseNumber(std::basic_string_view<CharT> field) {
   bool negative = false;
-  if (!field.empty() && field.front() == u'-') {
+  if (!field.empty() && field.front() == CharT('-')) {
     negative = true;
     field.remove_prefix(1);
     if (field.empty()) {
@@ -140,11 +165,11 @@ std::optional<std::int32_t> ParseRecordNumber(std::u16string_view field) {
     }
   }
   std::int64_t value = 0;
-  for (const char16_t c : field) {
-    if (c < u'0' || c > u'9') {
+  for (const CharT c : field) {
+    if (c < CharT('0') || c > CharT('9')) {
       return std::nullopt;
     }
-    value = value * 10 + (c - u'0');
+    value = value * 10 + (c - CharT('0'));
     if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) {
       return std::nullopt;
     }
@@ -154,6 +179,16 @@ std::optional<std::int32_t> ParseRecordNumber(std::u16string_view field) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseRecordNumber(std::u16string_view field) {
+  return ParseNumber(field);
+}
+
+std::optional<std::int32_t> ParseRecordNumber(std::string_view field) {
+  return ParseNumber(field);
 }
 
 void AppendQuotedField(std::u16string& out, std::u16string_view text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/cp1256.h"
+#include "dictionary/index_cache.h"
 #include "dictionary/key_index.h"
 #include "dictionary/record_format.h"
 #include "dictionary/root_table.h"
@@ -13,15 +14,6 @@
 
 namespace darvelo {
 namespace {
-
-// The fields of one dictionary row, as views into decoded text.
-struct RowFields {
-  char16_t kind;
-  std::u16string_view meaning;
-  std::u16string_view entry_text;
-  std::u16string_view keys;
-  int line;
-};
 
 // Lines as read with a line-by-line read: CR LF, CR or LF end a line; the
 // last line needs no ending.
@@ -43,43 +35,37 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
   return lines;
 }
 
-Result<Done> ReadRows(std::u16string_view text, const std::string& file_name,
-                      std::vector<RowFields>& rows) {
-  RecordReader reader(text, file_name);
-  while (!reader.AtEnd()) {
-    Result<Record> record = reader.Next(4);
-    if (!record.ok()) {
-      return record.error();
-    }
-    const Record& r = record.value();
-    const std::optional<std::int32_t> kind = ParseRecordNumber(r.fields[0]);
-    if (!kind) {
-      return LoadError{file_name, r.line, "kind is not a number"};
-    }
-    if (*kind != 0 && *kind != 1) {
-      return LoadError{file_name, r.line, "kind must be 0 or 1, found " + std::to_string(*kind)};
-    }
-    if (rows.size() >= kTableCapacity) {
-      return LoadError{file_name, r.line,
-                       "more than " + std::to_string(kTableCapacity) + " entries"};
-    }
-    rows.push_back(RowFields{static_cast<char16_t>(u'0' + *kind), r.fields[1], r.fields[2],
-                             r.fields[3], r.line});
-  }
-  return Done{};
-}
-
-// A data file decoded from Windows-1256. Deliberate: one saved in UTF-8
-// is refused by name; decoded, its Arabic would be read as other letters
-// and silently never match.
-Result<std::u16string> DecodeDataFile(std::string_view bytes, const std::string& file_name) {
+// Deliberate: a data file saved in UTF-8 is refused by name; decoded, its
+// Arabic would be read as other letters and silently never match.
+Result<Done> RefuseUtf8(std::string_view bytes, const std::string& file_name) {
   if (IsUtf8Arabic(bytes)) {
     return LoadError{file_name, 0,
                      "is in UTF-8; the program reads Windows-1256 (save the file in that "
                      "encoding)"};
   }
+  return Done{};
+}
+
+Result<std::u16string> DecodeDataFile(std::string_view bytes, const std::string& file_name) {
+  if (Result<Done> r = RefuseUtf8(bytes, file_name); !r.ok()) {
+    return r.error();
+  }
   return DecodeCp1256(bytes);
 }
+
+// Where one entry's line lies in the entry arena.
+struct EntrySpan {
+  std::size_t start;
+  std::uint32_t size;
+  std::uint32_t meaning_size;
+};
+
+// Where one row's keys field lies in the text of keys fields.
+struct KeysSpan {
+  std::size_t start;
+  std::uint32_t size;
+  int line;
+};
 
 // What the cache keeps of a key: it is written in double quotes, so a key
 // with a double quote inside comes back cut at that quote.
@@ -88,11 +74,11 @@ std::u16string_view CachedKeyForm(std::u16string_view key) {
 }
 
 // The line of record `n` (from 0) of a cache.
-int CacheRecordLine(std::u16string_view text, std::size_t n, const std::string& file_name) {
-  RecordReader reader(text, file_name);
+int CacheRecordLine(std::string_view bytes, std::size_t n, const std::string& file_name) {
+  ByteRecordReader reader(bytes, file_name);
   int line = 0;
   for (std::size_t i = 0; i <= n && !reader.AtEnd(); ++i) {
-    Result<Record> record = reader.Next(2);
+    Result<ByteRecord> record = reader.Next(2);
     if (!record.ok()) {
       break;
     }
@@ -107,12 +93,12 @@ int CacheRecordLine(std::u16string_view text, std::size_t n, const std::string& 
 // silently lose or misplace keys, so it is rebuilt like a damaged one.
 std::optional<LoadError> CacheMisfit(const std::vector<IndexEntry>& cached,
                                      const std::vector<IndexEntry>& grouped,
-                                     std::u16string_view cache_text, const std::string& file_name) {
+                                     std::string_view cache_bytes, const std::string& file_name) {
   const std::size_t records = cached.size() - 1;  // less the empty element
   for (std::size_t i = 0; i < records && i < grouped.size(); ++i) {
     if (cached[i].key != CachedKeyForm(grouped[i].key) ||
         cached[i].entry_no != grouped[i].entry_no) {
-      return LoadError{file_name, CacheRecordLine(cache_text, i, file_name),
+      return LoadError{file_name, CacheRecordLine(cache_bytes, i, file_name),
                        "does not fit the dictionary (record " + std::to_string(i + 1) +
                            " differs from the index of the entries)"};
     }
@@ -135,6 +121,7 @@ class StoreBuilder {
       : sources_(sources), store_(std::make_unique<DictionaryStore>()) {}
 
   Result<BuiltStore> Build();
+  Result<DecodedEntries> DecodeOnly(std::string_view bytes, const std::string& file_name);
 
  private:
   // The roots of the dictionary text's entries, when a fitting table is given.
@@ -142,16 +129,23 @@ class StoreBuilder {
   Result<Done> ReadIrregularForms();
   Result<Done> ReadQueryStripList();
   Result<Done> ReadAlphabet();
-  void FillEntryTables(const std::vector<RowFields>& rows);
-  // The keys of every row in entry order, views into the rows' text.
-  Result<std::vector<IndexEntry>> SplitKeys(const std::vector<RowFields>& rows,
-                                            std::size_t dictionary_rows) const;
+  // Reads the rows of one file, decoding each straight into the entry
+  // arena and, when `keys_text_` is kept, its keys field into that.
+  Result<Done> ReadRows(std::string_view bytes, const std::string& file_name);
+  void FillEntryTables();
+  // The keys of every row in entry order, views into `keys_text_`.
+  Result<std::vector<IndexEntry>> SplitKeys(std::size_t dictionary_rows) const;
   // The KeyIndex built from the entries, as the cache will give it back,
   // and the bytes of that cache.
   void UseBuiltKeyIndex(const std::vector<IndexEntry>& grouped, BuiltStore& built);
 
   const StoreSources& sources_;
   std::unique_ptr<DictionaryStore> store_;
+  bool keep_keys_ = false;
+  std::size_t prebuilt_rows_ = 0;  // entries before the ones read here
+  std::vector<EntrySpan> entries_;
+  std::u16string keys_text_;
+  std::vector<KeysSpan> keys_;
 };
 
 Result<Done> StoreBuilder::ReadIrregularForms() {
@@ -214,43 +208,66 @@ Result<Done> StoreBuilder::ReadAlphabet() {
   return Done{};
 }
 
-void StoreBuilder::FillEntryTables(const std::vector<RowFields>& rows) {
-  std::size_t total = 0;
-  for (const RowFields& row : rows) {
-    total += 3 + row.meaning.size() + row.entry_text.size();
+Result<Done> StoreBuilder::ReadRows(std::string_view bytes, const std::string& file_name) {
+  if (Result<Done> r = RefuseUtf8(bytes, file_name); !r.ok()) {
+    return r;
   }
   std::u16string& arena = store_->entry_arena_;
-  arena.reserve(total);
-  struct Span {
-    std::size_t start, size, meaning_size;
-  };
-  std::vector<Span> spans;
-  spans.reserve(rows.size());
-  for (const RowFields& row : rows) {
+  ByteRecordReader reader(bytes, file_name);
+  while (!reader.AtEnd()) {
+    Result<ByteRecord> record = reader.Next(4);
+    if (!record.ok()) {
+      return record.error();
+    }
+    const ByteRecord& r = record.value();
+    const std::optional<std::int32_t> kind = ParseRecordNumber(r.fields[0]);
+    if (!kind) {
+      return LoadError{file_name, r.line, "kind is not a number"};
+    }
+    if (*kind != 0 && *kind != 1) {
+      return LoadError{file_name, r.line, "kind must be 0 or 1, found " + std::to_string(*kind)};
+    }
+    if (prebuilt_rows_ + entries_.size() >= kTableCapacity) {
+      return LoadError{file_name, r.line,
+                       "more than " + std::to_string(kTableCapacity) + " entries"};
+    }
     const std::size_t start = arena.size();
-    arena.push_back(row.kind);
+    arena.push_back(static_cast<char16_t>(u'0' + *kind));
     arena.push_back(kTab);
-    arena.append(row.meaning);
+    AppendCp1256(arena, r.fields[1]);
     arena.push_back(kTab);
-    arena.append(row.entry_text);
-    spans.push_back(Span{start, arena.size() - start, row.meaning.size()});
+    AppendCp1256(arena, r.fields[2]);
+    entries_.push_back(EntrySpan{start, static_cast<std::uint32_t>(arena.size() - start),
+                                 static_cast<std::uint32_t>(r.fields[1].size())});
+    if (keep_keys_) {
+      keys_.push_back(
+          KeysSpan{keys_text_.size(), static_cast<std::uint32_t>(r.fields[3].size()), r.line});
+      AppendCp1256(keys_text_, r.fields[3]);
+    }
   }
-  assert(arena.size() == total);
-  const std::u16string_view all(arena);
-  store_->entry_table_.reserve(rows.size() + 1);
-  store_->meaning_table_.assign(kTableCapacity, std::u16string_view());
-  for (std::size_t i = 0; i < spans.size(); ++i) {
-    store_->entry_table_.push_back(all.substr(spans[i].start, spans[i].size));
-    store_->meaning_table_[i] = all.substr(spans[i].start + 2, spans[i].meaning_size);
-  }
-  store_->entry_table_.emplace_back();
+  return Done{};
 }
 
-Result<std::vector<IndexEntry>> StoreBuilder::SplitKeys(const std::vector<RowFields>& rows,
-                                                        std::size_t dictionary_rows) const {
+void StoreBuilder::FillEntryTables() {
+  const std::u16string_view all(store_->entry_arena_);
+  store_->entry_table_.reserve(store_->entry_table_.size() + entries_.size() + 1);
+  store_->meaning_table_.size_ = kTableCapacity;
+  store_->meaning_table_.filled_.reserve(store_->meaning_table_.filled_.size() + entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    store_->entry_table_.push_back(all.substr(entries_[i].start, entries_[i].size));
+    store_->meaning_table_.filled_.push_back(
+        all.substr(entries_[i].start + 2, entries_[i].meaning_size));
+  }
+  store_->entry_table_.emplace_back();
+  entries_ = {};
+}
+
+Result<std::vector<IndexEntry>> StoreBuilder::SplitKeys(std::size_t dictionary_rows) const {
   std::vector<IndexEntry> keys;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const std::u16string_view field = rows[k].keys;
+  keys.reserve(keys_.size() * 2);
+  const std::u16string_view all(keys_text_);
+  for (std::size_t k = 0; k < keys_.size(); ++k) {
+    const std::u16string_view field = all.substr(keys_[k].start, keys_[k].size);
     // Split at every single space; empty pieces are keys too (never indexed).
     std::size_t start = 0;
     for (std::size_t i = 0; i <= field.size(); ++i) {
@@ -258,7 +275,7 @@ Result<std::vector<IndexEntry>> StoreBuilder::SplitKeys(const std::vector<RowFie
         if (keys.size() >= kTableCapacity) {
           const std::string& file =
               k < dictionary_rows ? sources_.dictionary_name : sources_.tambahan_name;
-          return LoadError{file, rows[k].line,
+          return LoadError{file, keys_[k].line,
                            "more than " + std::to_string(kTableCapacity) + " keys"};
         }
         keys.push_back(IndexEntry{field.substr(start, i - start), static_cast<std::int32_t>(k)});
@@ -320,50 +337,83 @@ Result<BuiltStore> StoreBuilder::Build() {
   if (Result<Done> r = ReadAlphabet(); !r.ok()) {
     return r.error();
   }
-  Result<std::u16string> decoded =
-      DecodeDataFile(sources_.dictionary_text, sources_.dictionary_name);
-  if (!decoded.ok()) {
-    return decoded.error();
+  // A decoded row never takes more characters than its bytes, so one
+  // reservation holds every entry and no text is copied twice.
+  const std::size_t tambahan_size = sources_.tambahan ? sources_.tambahan->size() : 0;
+  keep_keys_ = !(sources_.inex && sources_.inex_trusted);
+  const PrebuiltEntries* prebuilt = sources_.prebuilt;
+  const bool use_prebuilt = !keep_keys_ && prebuilt != nullptr &&
+                            prebuilt->text.data() == sources_.dictionary_text.data() &&
+                            prebuilt->text.size() == sources_.dictionary_text.size();
+  store_->entry_arena_.reserve((use_prebuilt ? 0 : sources_.dictionary_text.size()) +
+                               tambahan_size);
+  if (keep_keys_) {
+    keys_text_.reserve(sources_.dictionary_text.size() + tambahan_size);
   }
-  const std::u16string& dictionary = decoded.value();
-  std::vector<RowFields> rows;
-  if (Result<Done> r = ReadRows(dictionary, sources_.dictionary_name, rows); !r.ok()) {
-    return r.error();
-  }
-  const std::size_t dictionary_rows = rows.size();
-  std::u16string tambahan;
-  if (sources_.tambahan) {
-    Result<std::u16string> decoded_tambahan =
-        DecodeDataFile(*sources_.tambahan, sources_.tambahan_name);
-    if (!decoded_tambahan.ok()) {
-      return decoded_tambahan.error();
+  std::size_t dictionary_rows = 0;
+  if (use_prebuilt) {
+    // Deliberate: views into the program's own static data, decoded by the
+    // same code at build time; nothing of the text is read at start.
+    store_->entry_table_.reserve(prebuilt->count + 1);
+    store_->meaning_table_.filled_.reserve(prebuilt->count);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < prebuilt->count; ++i) {
+      const std::u16string_view line = prebuilt->arena.substr(start, prebuilt->line_sizes[i]);
+      store_->entry_table_.push_back(line);
+      store_->meaning_table_.filled_.push_back(line.substr(2, prebuilt->meaning_sizes[i]));
+      start += prebuilt->line_sizes[i];
     }
-    tambahan = std::move(decoded_tambahan).value();
-    if (Result<Done> r = ReadRows(tambahan, sources_.tambahan_name, rows); !r.ok()) {
+    dictionary_rows = prebuilt->count;
+  } else {
+    if (Result<Done> r = ReadRows(sources_.dictionary_text, sources_.dictionary_name); !r.ok()) {
+      return r.error();
+    }
+    dictionary_rows = entries_.size();
+  }
+  if (sources_.tambahan) {
+    // The capacity counts the prebuilt entries too.
+    prebuilt_rows_ = use_prebuilt ? dictionary_rows : 0;
+    if (Result<Done> r = ReadRows(*sources_.tambahan, sources_.tambahan_name); !r.ok()) {
       return r.error();
     }
   }
+  const std::size_t entry_count = (use_prebuilt ? dictionary_rows : 0) + entries_.size();
   store_->dictionary_size_ = sources_.dictionary_text.size();
   store_->dictionary_entry_count_ = dictionary_rows;
-  FillEntryTables(rows);
+  FillEntryTables();
   UseRootTable(dictionary_rows);
 
-  Result<std::vector<IndexEntry>> keys = SplitKeys(rows, dictionary_rows);
-  if (!keys.ok()) {
-    return keys.error();
-  }
-  const std::vector<IndexEntry> grouped = GroupKeyIndex(keys.value(), store_->alphabet_);
-
   BuiltStore built;
+  std::vector<IndexEntry> grouped;
+  if (keep_keys_) {
+    Result<std::vector<IndexEntry>> keys = SplitKeys(dictionary_rows);
+    if (!keys.ok()) {
+      return keys.error();
+    }
+    grouped = GroupKeyIndex(keys.value(), store_->alphabet_);
+  }
   bool cache_loaded = false;
-  if (sources_.inex) {
-    store_->key_arena_ = DecodeCp1256(*sources_.inex);
+  if (use_prebuilt && sources_.inex && !prebuilt->cache_fingerprint.empty() &&
+      ContentFingerprint(*sources_.inex) == prebuilt->cache_fingerprint) {
+    // The cache holds exactly the records decoded at build time.
+    store_->key_index_.reserve(prebuilt->key_count + 1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < prebuilt->key_count; ++i) {
+      store_->key_index_.push_back(IndexEntry{
+          prebuilt->key_arena.substr(start, prebuilt->key_sizes[i]), prebuilt->key_entries[i]});
+      start += prebuilt->key_sizes[i];
+    }
+    store_->key_index_.push_back(IndexEntry{});
+    cache_loaded = true;
+  } else if (sources_.inex) {
     Result<std::vector<IndexEntry>> cached =
-        ParseIndexCache(store_->key_arena_, rows.size(), sources_.inex_name);
+        ParseIndexCacheBytes(*sources_.inex, store_->key_arena_, entry_count, sources_.inex_name);
     if (!cached.ok()) {
       built.cache_error = cached.error();
     } else if (std::optional<LoadError> misfit =
-                   CacheMisfit(cached.value(), grouped, store_->key_arena_, sources_.inex_name)) {
+                   sources_.inex_trusted
+                       ? std::nullopt
+                       : CacheMisfit(cached.value(), grouped, *sources_.inex, sources_.inex_name)) {
       built.cache_error = std::move(misfit);
     } else {
       store_->key_index_ = std::move(cached).value();
@@ -371,8 +421,20 @@ Result<BuiltStore> StoreBuilder::Build() {
     }
   }
   if (!cache_loaded) {
+    if (!keep_keys_) {
+      // Deliberate: a trusted cache that cannot be read is rebuilt too.
+      keep_keys_ = true;
+      StoreSources untrusted = sources_;
+      untrusted.inex_trusted = false;
+      Result<BuiltStore> rebuilt = StoreBuilder(untrusted).Build();
+      if (rebuilt.ok() && !rebuilt.value().cache_error) {
+        rebuilt.value().cache_error = built.cache_error;
+      }
+      return rebuilt;
+    }
     UseBuiltKeyIndex(grouped, built);
   }
+  keys_text_ = {};
   store_->letter_index_ = BeriIndex(store_->key_index_);
   built.letter_index_file = FormatLetterIndex(store_->letter_index_);
   built.store = std::move(store_);
@@ -383,7 +445,7 @@ std::size_t DictionaryStore::MemoryUsage() const {
   std::size_t bytes = sizeof(*this);
   bytes += entry_arena_.capacity() * sizeof(char16_t) + key_arena_.capacity() * sizeof(char16_t);
   bytes += entry_table_.capacity() * sizeof(std::u16string_view);
-  bytes += meaning_table_.capacity() * sizeof(std::u16string_view);
+  bytes += meaning_table_.filled_.capacity() * sizeof(std::u16string_view);
   bytes += key_index_.capacity() * sizeof(IndexEntry);
   bytes += letter_index_.capacity() * sizeof(LetterIndexLine);
   for (const IrregularForm& f : irregular_forms_) {
@@ -396,6 +458,26 @@ std::size_t DictionaryStore::MemoryUsage() const {
     bytes += sizeof(s) + s.capacity() * sizeof(char16_t);
   }
   return bytes;
+}
+
+Result<DecodedEntries> StoreBuilder::DecodeOnly(std::string_view bytes,
+                                                const std::string& file_name) {
+  store_->entry_arena_.reserve(bytes.size());
+  if (Result<Done> r = ReadRows(bytes, file_name); !r.ok()) {
+    return r.error();
+  }
+  DecodedEntries decoded;
+  decoded.arena = store_->entry_arena_;
+  for (const EntrySpan& span : entries_) {
+    decoded.line_sizes.push_back(span.size);
+    decoded.meaning_sizes.push_back(span.meaning_size);
+  }
+  return decoded;
+}
+
+Result<DecodedEntries> DecodeEntries(std::string_view bytes, const std::string& file_name) {
+  const StoreSources sources;
+  return StoreBuilder(sources).DecodeOnly(bytes, file_name);
 }
 
 Result<BuiltStore> BuildDictionaryStore(const StoreSources& sources) {

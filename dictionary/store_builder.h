@@ -1,14 +1,38 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/dictionary_store.h"
 #include "dictionary/result.h"
 
 namespace darvelo {
+
+// The entries of one dictionary text decoded ahead of time (at build time,
+// for the text compiled into the program): every entry line (kind, TAB,
+// meaning, TAB, entry text) one after the other in `arena`, and per entry
+// the sizes of its line and of its meaning. Valid only with `text`, the
+// very bytes it was decoded from; static data, never freed.
+struct PrebuiltEntries {
+  std::string_view text;
+  std::u16string_view arena;
+  const std::uint32_t* line_sizes = nullptr;
+  const std::uint32_t* meaning_sizes = nullptr;
+  std::size_t count = 0;
+  // The KeyIndex that the index cache of this text holds for the Alphabet
+  // it was built with: the keys one after the other in `key_arena`, their
+  // sizes and entry numbers. Used for a trusted cache whose fingerprint is
+  // `cache_fingerprint` (empty: none).
+  std::string_view cache_fingerprint;
+  std::u16string_view key_arena;
+  const std::uint32_t* key_sizes = nullptr;
+  const std::int32_t* key_entries = nullptr;
+  std::size_t key_count = 0;
+};
 
 // The raw bytes (Windows-1256) of everything a DictionaryStore is made of,
 // with the names the errors give them. Optional files are nullopt when absent.
@@ -31,7 +55,25 @@ struct StoreSources {
   // The index cache; nullopt when there is none (the index is then built).
   std::optional<std::string_view> inex;
   std::string inex_name = "inex.txt";
+  // True when the recorded fingerprints vouch that `inex` was built from
+  // these very sources: it is then not compared with the index of the
+  // entries (the keys fields are not even split). Its records are still read
+  // with every check of their own.
+  bool inex_trusted = false;
+  // The dictionary text's entries decoded ahead of time; used instead of
+  // decoding the rows when it was made from `dictionary_text` itself and
+  // the keys fields are not needed (a trusted cache).
+  const PrebuiltEntries* prebuilt = nullptr;
 };
+
+// The entry lines of a dictionary text as loading decodes them, for the
+// build tool that prebuilds them. Errors are those of loading.
+struct DecodedEntries {
+  std::u16string arena;
+  std::vector<std::uint32_t> line_sizes;
+  std::vector<std::uint32_t> meaning_sizes;
+};
+Result<DecodedEntries> DecodeEntries(std::string_view bytes, const std::string& file_name);
 
 // What building produced.
 struct BuiltStore {
@@ -48,9 +90,11 @@ struct BuiltStore {
 
 // Builds every table from the sources, in the loading order: syad.txt,
 // Dict.txt, Abjad.txt, the dictionary text, tambahan.txt, then the KeyIndex
-// (from the cache, or built and grouped) and the LetterIndex. Pure: reads
-// and writes no file. A malformed file or an exceeded capacity is an error
-// naming the file and line; a damaged cache, or one that does not fit the entries, is rebuilt.
+// (from the cache, or built and grouped) and the LetterIndex. The texts are
+// decoded straight into the store's own memory. Pure: reads and writes no
+// file. A malformed file or an exceeded capacity is an error naming the
+// file and line; a damaged cache, or one that does not fit the entries
+// (unless trusted), is rebuilt.
 Result<BuiltStore> BuildDictionaryStore(const StoreSources& sources);
 
 }  // namespace darvelo

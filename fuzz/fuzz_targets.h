@@ -18,5 +18,9 @@ bool FuzzCp1256(std::string_view input);
 bool FuzzPatternMatch(std::string_view input);
 // Input: a flag byte (lookup options), then the query.
 bool FuzzLookup(std::string_view input);
+// Input: a flag byte (lookup and analysis options), then the query.
+bool FuzzAnalysis(std::string_view input);
+// Input: a flag byte, then the text to bring to print spelling.
+bool FuzzPrintSpelling(std::string_view input);
 
 }  // namespace darvelo

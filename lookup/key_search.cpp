@@ -1,7 +1,6 @@
 #include "lookup/key_search.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "lookup/arabic_text.h"
 
@@ -34,34 +33,48 @@ KeyRange CheckIndex(std::u16string_view word, const DictionaryStore& store, KeyR
   return start;
 }
 
+namespace {
+
+constexpr std::uint32_t kNoPosition = 0xFFFFFFFFu;
+
+std::uint32_t KeyHash(std::u16string_view key) {
+  std::uint32_t h = 2166136261u;
+  for (const char16_t c : key) {
+    h = (h ^ c) * 16777619u;
+  }
+  return h ^ (h >> 15);
+}
+
+}  // namespace
+
 KeySearch::KeySearch(const DictionaryStore& store, Mode mode) : store_(store), mode_(mode) {
   if (mode_ == Mode::kLiteral) {
     return;
   }
   const std::vector<IndexEntry>& keys = store_.key_index();
-  sorted_.resize(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    sorted_[i] = static_cast<std::uint32_t>(i);
+  std::size_t buckets = 16;
+  while (buckets < keys.size()) {
+    buckets *= 2;
   }
-  std::sort(sorted_.begin(), sorted_.end(), [&keys](std::uint32_t a, std::uint32_t b) {
-    const int c = keys[a].key.compare(keys[b].key);
-    return c < 0 || (c == 0 && a < b);
-  });
+  mask_ = static_cast<std::uint32_t>(buckets - 1);
+  heads_.assign(buckets, kNoPosition);
+  next_.resize(keys.size());
+  // From the last position to the first, so that every chain ascends.
+  for (std::size_t i = keys.size(); i-- > 0;) {
+    std::uint32_t& head = heads_[KeyHash(keys[i].key) & mask_];
+    next_[i] = head;
+    head = static_cast<std::uint32_t>(i);
+  }
 }
 
-std::pair<const std::uint32_t*, const std::uint32_t*> KeySearch::EqualKeys(
-    std::u16string_view key) const {
+template <typename Visit>
+void KeySearch::ForEachEqualKey(std::u16string_view key, Visit visit) const {
   const std::vector<IndexEntry>& keys = store_.key_index();
-  const auto range =
-      std::equal_range(sorted_.begin(), sorted_.end(), key, [&keys](const auto& a, const auto& b) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::uint32_t>) {
-          return keys[a].key < b;
-        } else {
-          return a < keys[b].key;
-        }
-      });
-  return {sorted_.data() + (range.first - sorted_.begin()),
-          sorted_.data() + (range.second - sorted_.begin())};
+  for (std::uint32_t i = heads_[KeyHash(key) & mask_]; i != kNoPosition; i = next_[i]) {
+    if (keys[i].key == key && !visit(i)) {
+      return;
+    }
+  }
 }
 
 bool KeySearch::Contains(std::u16string_view key, KeyRange range) const {
@@ -77,9 +90,16 @@ bool KeySearch::Contains(std::u16string_view key, KeyRange range) const {
     }
     return false;
   }
-  const auto [begin, end] = EqualKeys(key);
-  const std::uint32_t* it = std::lower_bound(begin, end, static_cast<std::uint32_t>(first));
-  return it != end && static_cast<std::int32_t>(*it) <= last && first <= last;
+  bool found = false;
+  ForEachEqualKey(key, [&](std::uint32_t i) {
+    const std::int32_t position = static_cast<std::int32_t>(i);
+    if (position < first) {
+      return true;
+    }
+    found = position <= last;
+    return false;
+  });
+  return found;
 }
 
 std::vector<std::int32_t> KeySearch::Positions(std::u16string_view key, KeyRange range) const {
@@ -96,11 +116,16 @@ std::vector<std::int32_t> KeySearch::Positions(std::u16string_view key, KeyRange
     }
     return positions;
   }
-  const auto [begin, end] = EqualKeys(key);
-  for (const std::uint32_t* it = std::lower_bound(begin, end, static_cast<std::uint32_t>(first));
-       it != end && static_cast<std::int32_t>(*it) <= last; ++it) {
-    positions.push_back(static_cast<std::int32_t>(*it));
-  }
+  ForEachEqualKey(key, [&](std::uint32_t i) {
+    const std::int32_t position = static_cast<std::int32_t>(i);
+    if (position > last) {
+      return false;
+    }
+    if (position >= first) {
+      positions.push_back(position);
+    }
+    return true;
+  });
   return positions;
 }
 

@@ -23,8 +23,9 @@ KeyRange CheckIndex(std::u16string_view word, const DictionaryStore& store,
                     KeyRange start = KeyRange{});
 
 // Answers "which positions of a range hold exactly this key". Built once per
-// store: the KeyIndex positions sorted by key, so a question costs a binary
-// search instead of a scan of the letter group. The answers equal those of a
+// store in one pass: a hash table whose chains list KeyIndex positions in
+// ascending order, so a question walks one short chain instead of scanning
+// the letter group (and the start needs no sort). The answers equal those of a
 // scan of the range from first to last, which `literal` mode performs (kept
 // as the reference for tests and benchmarks).
 class KeySearch {
@@ -41,12 +42,16 @@ class KeySearch {
   std::vector<std::int32_t> Positions(std::u16string_view key, KeyRange range) const;
 
  private:
-  // The positions holding `key`, ascending: a slice of sorted_.
-  std::pair<const std::uint32_t*, const std::uint32_t*> EqualKeys(std::u16string_view key) const;
+  // Calls `visit(position)` for each position holding `key`, ascending,
+  // until it returns false.
+  template <typename Visit>
+  void ForEachEqualKey(std::u16string_view key, Visit visit) const;
 
   const DictionaryStore& store_;
   Mode mode_;
-  std::vector<std::uint32_t> sorted_;
+  std::uint32_t mask_ = 0;
+  std::vector<std::uint32_t> heads_;  // per bucket: its first position
+  std::vector<std::uint32_t> next_;   // per position: the next one in its bucket
 };
 
 }  // namespace darvelo

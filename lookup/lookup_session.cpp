@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "lookup/arabic_text.h"
+#include "lookup/print_spelling.h"
 
 namespace darvelo {
 namespace {
@@ -58,7 +59,7 @@ LookupSession::LookupSession(const LookupEngine& engine, NotFoundLogWriter log)
     : engine_(engine), log_(std::move(log)) {}
 
 std::u16string LookupSession::PrepareQuery(std::u16string_view text) const {
-  return ApplyQueryStripList(text, engine_.store().query_strip_list());
+  return ApplyQueryStripList(ToPrintSpelling(text), engine_.store().query_strip_list());
 }
 
 const SessionLookup& LookupSession::Lookup(std::u16string_view text, LookupOrigin origin) {

@@ -72,7 +72,8 @@ class LookupSession {
 
   LookupSession(const LookupEngine& engine, NotFoundLogWriter log);
 
-  // The search box's change handling: removes the QueryStripList strings.
+  // The search box's change handling: brings copied Quranic and web text to
+  // print spelling, then removes the QueryStripList strings.
   std::u16string PrepareQuery(std::u16string_view text) const;
 
   // Terjemahkan for `text` (the search box text, already prepared) started

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "dictionary/store_builder.h"
+
 namespace darvelo {
 
 // The dictionary text compiled into the program: Windows-1256 rows of the
@@ -12,5 +14,9 @@ std::string_view EmbeddedDictionary();
 // The root table of that text (dictionary/root_table.h): UTF-8, one root per
 // entry in entry order, built from the same lexicon rows.
 std::string_view EmbeddedRoots();
+
+// The entries of that text, decoded at build time by the loader's own code,
+// for starts that need none of its keys fields (a trusted index cache).
+const PrebuiltEntries& EmbeddedPrebuiltEntries();
 
 }  // namespace darvelo

@@ -3,6 +3,8 @@
 //
 //   resource_compiler dictionary OUT.bin OUT.cpp [--roots ROOTS.txt] [--abjad ABJAD.txt]
 //                     LEXICON.tsv...
+//     (the options in any order; with an Alphabet, the index cache's keys are
+//     prebuilt too)
 //   resource_compiler pairs SOURCE.tsv OUT.txt     (syad.txt)
 //   resource_compiler lines SOURCE.txt OUT.txt     (Dict.txt, Abjad.txt)
 //
@@ -11,6 +13,8 @@
 // stops the build with "file:line: message".
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -21,8 +25,11 @@
 
 #include "dictionary/cp1256.h"
 #include "dictionary/file_io.h"
+#include "dictionary/index_cache.h"
+#include "dictionary/key_index.h"
 #include "dictionary/record_format.h"
 #include "dictionary/root_table.h"
+#include "dictionary/store_builder.h"
 #include "dictionary/utf8.h"
 #include "resources/lexicon_source.h"
 
@@ -106,6 +113,15 @@ std::u16string Unescape(const std::u16string& text) {
   return out;
 }
 
+bool WriteOut(const std::string& path, const std::string& bytes) {
+  Result<Done> r = WriteFileAtomically(path, bytes);
+  if (!r.ok()) {
+    std::cerr << r.error().Text() << "\n";
+    return false;
+  }
+  return true;
+}
+
 // "ك ت ب" gives "كتب" (the row rules have checked the spacing).
 std::u16string Radicals(const std::u16string& root) {
   std::u16string out;
@@ -117,13 +133,103 @@ std::u16string Radicals(const std::u16string& root) {
   return out;
 }
 
-bool WriteOut(const std::string& path, const std::string& bytes) {
-  Result<Done> r = WriteFileAtomically(path, bytes);
-  if (!r.ok()) {
-    std::cerr << r.error().Text() << "\n";
+// `text` as the body of a u"" literal in pieces: printable ASCII as it is,
+// other characters as UTF-8, control characters as escapes (each closing its
+// piece, so that no hexadecimal digit after it is read into the escape).
+std::string Utf16Literal(std::u16string_view text) {
+  std::string out = "    u\"";
+  std::size_t piece = 0;
+  for (const char16_t c : text) {
+    if (piece >= 1024) {
+      out += "\"\n    u\"";
+      piece = 0;
+    }
+    if (c >= 0x20 && c < 0x7F && c != u'"' && c != u'\\' && c != u'?') {
+      out.push_back(static_cast<char>(c));
+    } else if (c >= 0xA0 && (c < 0xD800 || c > 0xDFFF)) {
+      out += EncodeUtf8(std::u16string_view(&c, 1));
+    } else {
+      char escape[16];
+      std::snprintf(escape, sizeof escape, "\\x%X\" u\"", static_cast<unsigned>(c));
+      out += escape;
+    }
+    ++piece;
+  }
+  return out + "\"";
+}
+
+std::string NumberList(const std::vector<std::uint32_t>& numbers) {
+  std::string out = "{";
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    out += (i % 16 == 0 ? "\n    " : " ") + std::to_string(numbers[i]) + ",";
+  }
+  return out + (numbers.empty() ? "0}" : "\n}");
+}
+
+// The KeyIndex that the index cache of the text holds for one Alphabet,
+// decoded by the loader's own code; empty without an Alphabet.
+struct PrebuiltKeys {
+  std::string cache_fingerprint;
+  std::u16string arena;
+  std::vector<std::uint32_t> sizes;
+  std::vector<std::uint32_t> entries;
+};
+
+bool BuildPrebuiltKeys(const std::string& text, const std::string& abjad, PrebuiltKeys& keys) {
+  if (abjad.empty()) {
+    return true;
+  }
+  StoreSources sources;
+  sources.dictionary_text = text;
+  sources.abjad = abjad;
+  Result<BuiltStore> built = BuildDictionaryStore(sources);
+  if (!built.ok()) {
+    std::cerr << built.error().Text() << "\n";
     return false;
   }
+  const std::string& cache = built.value().index_cache;
+  Result<std::vector<IndexEntry>> parsed =
+      ParseIndexCacheBytes(cache, keys.arena, built.value().store->entry_count(), "inex.txt");
+  if (!parsed.ok()) {
+    std::cerr << parsed.error().Text() << "\n";
+    return false;
+  }
+  keys.cache_fingerprint = ContentFingerprint(cache);
+  for (std::size_t i = 0; i + 1 < parsed.value().size(); ++i) {
+    keys.sizes.push_back(static_cast<std::uint32_t>(parsed.value()[i].key.size()));
+    keys.entries.push_back(static_cast<std::uint32_t>(parsed.value()[i].entry_no));
+  }
   return true;
+}
+
+// The entries decoded here, as loading decodes them, so that a normal start
+// reads none of the text.
+std::string PrebuiltSource(const DecodedEntries& entries, const PrebuiltKeys& keys) {
+  return "// The entry lines, decoded at build time.\n"
+         "constexpr char16_t kArena[] =\n" +
+         Utf16Literal(entries.arena) +
+         ";\n\nconstexpr std::uint32_t kLineSizes[] = " + NumberList(entries.line_sizes) +
+         ";\n\nconstexpr std::uint32_t kMeaningSizes[] = " + NumberList(entries.meaning_sizes) +
+         ";\n\n// The keys of the index cache, decoded at build time.\n"
+         "constexpr char16_t kKeyArena[] =\n" +
+         Utf16Literal(keys.arena) +
+         ";\n\nconstexpr std::uint32_t kKeySizes[] = " + NumberList(keys.sizes) +
+         ";\n\nconstexpr std::int32_t kKeyEntries[] = " + NumberList(keys.entries) +
+         ";\n\n}  // namespace\n\n"
+         "const PrebuiltEntries& EmbeddedPrebuiltEntries() {\n"
+         "  static const PrebuiltEntries entries{EmbeddedDictionary(),\n"
+         "                                      std::u16string_view(kArena, sizeof kArena / 2 - "
+         "1),\n"
+         "                                      kLineSizes, kMeaningSizes, " +
+         std::to_string(entries.line_sizes.size()) + ",\n" +
+         "                                      \"" + keys.cache_fingerprint + "\",\n" +
+         "                                      std::u16string_view(kKeyArena, sizeof kKeyArena / "
+         "2 - 1),\n"
+         "                                      kKeySizes, kKeyEntries, " +
+         std::to_string(keys.sizes.size()) +
+         "};\n"
+         "  return entries;\n}\n\n"
+         "}  // namespace darvelo\n";
 }
 
 // A C++ string literal of `bytes`, in pieces of 4 KiB: long literals compile
@@ -149,10 +255,12 @@ std::string Literal(const char* name, const std::string& bytes) {
   return out + "    \"\";\n\n";
 }
 
-std::string CppSource(const std::string& bytes, const std::string& roots) {
+std::string CppSource(const std::string& bytes, const std::string& roots,
+                      const DecodedEntries& entries, const PrebuiltKeys& keys) {
   std::string out =
       "// Generated from resources/lexicon at build time; do not edit.\n"
       "#include \"resources/embedded_dictionary.h\"\n\n"
+      "#include <cstdint>\n\n"
       "namespace darvelo {\nnamespace {\n\n";
   out += Literal("kText", bytes);
   out += Literal("kRoots", roots);
@@ -161,28 +269,26 @@ std::string CppSource(const std::string& bytes, const std::string& roots) {
       "std::string_view EmbeddedDictionary() {\n"
       "  return std::string_view(kText, sizeof kText - 1);\n}\n\n"
       "std::string_view EmbeddedRoots() {\n"
-      "  return std::string_view(kRoots, sizeof kRoots - 1);\n}\n\n}  // namespace darvelo\n";
-  return out;
+      "  return std::string_view(kRoots, sizeof kRoots - 1);\n}\n\nnamespace {\n\n";
+  return out + PrebuiltSource(entries, keys);
 }
 
+// The bytes of a file of lines (Dict.txt, Abjad.txt); false on a failure,
+// which is reported.
+bool LinesBytes(const std::string& source, std::string& bytes);
+
 int CompileDictionary(const std::string& bin, const std::string& cpp,
-                      std::vector<std::string> args) {
+                      const std::string& abjad_source, const std::string& roots_file,
+                      std::vector<std::string> sources) {
   std::u16string alphabet;
-  std::string roots_file;
-  if (args.size() >= 2 && args[0] == "--roots") {
-    roots_file = args[1];
-    args.erase(args.begin(), args.begin() + 2);
-  }
-  if (args.size() >= 2 && args[0] == "--abjad") {
-    Result<std::string> abjad = ReadFileBytes(args[1]);
+  if (!abjad_source.empty()) {
+    Result<std::string> abjad = ReadFileBytes(abjad_source);
     if (!abjad.ok()) {
       std::cerr << abjad.error().Text() << "\n";
       return 1;
     }
     alphabet = ParseAlphabet(abjad.value());
-    args.erase(args.begin(), args.begin() + 2);
   }
-  std::vector<std::string> sources = std::move(args);
   if (sources.empty()) {
     std::cerr << "resource_compiler: no lexicon source given\n";
     return 2;
@@ -218,10 +324,22 @@ int CompileDictionary(const std::string& bin, const std::string& cpp,
   }
   std::string bytes = EncodeCp1256(text);
   bytes.append(3, '\0');
+  Result<DecodedEntries> entries = DecodeEntries(bytes, "dictionary text");
+  if (!entries.ok()) {
+    std::cerr << entries.error().Text() << "\n";
+    return 1;
+  }
+  std::string abjad;
+  PrebuiltKeys keys;
+  if ((!abjad_source.empty() && !LinesBytes(abjad_source, abjad)) ||
+      !BuildPrebuiltKeys(bytes, abjad, keys)) {
+    return 1;
+  }
   // The root table goes beside the text, one root per row in row order;
   // the text and its record format stay as they are.
   const std::string root_table = FormatRootTable(roots);
-  if (!WriteOut(bin, bytes) || !WriteOut(cpp, CppSource(bytes, root_table)) ||
+  if (!WriteOut(bin, bytes) ||
+      !WriteOut(cpp, CppSource(bytes, root_table, entries.value(), keys)) ||
       (!roots_file.empty() && !WriteOut(roots_file, root_table))) {
     return 1;
   }
@@ -256,10 +374,10 @@ int CompilePairs(const std::string& source, const std::string& out) {
   return failure.count() == 0 && WriteOut(out, EncodeCp1256(text)) ? 0 : 1;
 }
 
-int CompileLines(const std::string& source, const std::string& out) {
+bool LinesBytes(const std::string& source, std::string& bytes) {
   std::vector<SourceLine> lines;
   if (!ReadSource(source, lines)) {
-    return 1;
+    return false;
   }
   Failure failure;
   std::u16string text;
@@ -272,7 +390,13 @@ int CompileLines(const std::string& source, const std::string& out) {
     text += line;
     AppendRecordEnd(text);
   }
-  return failure.count() == 0 && WriteOut(out, EncodeCp1256(text)) ? 0 : 1;
+  bytes = EncodeCp1256(text);
+  return failure.count() == 0;
+}
+
+int CompileLines(const std::string& source, const std::string& out) {
+  std::string bytes;
+  return LinesBytes(source, bytes) && WriteOut(out, bytes) ? 0 : 1;
 }
 
 }  // namespace
@@ -281,7 +405,19 @@ int CompileLines(const std::string& source, const std::string& out) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() >= 4 && args[0] == "dictionary") {
-    return darvelo::CompileDictionary(args[1], args[2], {args.begin() + 3, args.end()});
+    // The options, in any order, come before the lexicon sources.
+    std::string abjad;
+    std::string roots;
+    std::size_t next = 3;
+    while (next + 1 < args.size() && (args[next] == "--abjad" || args[next] == "--roots")) {
+      (args[next] == "--abjad" ? abjad : roots) = args[next + 1];
+      next += 2;
+    }
+    if (next < args.size() && args[next].rfind("--", 0) != 0) {
+      return darvelo::CompileDictionary(
+          args[1], args[2], abjad, roots,
+          {args.begin() + static_cast<std::ptrdiff_t>(next), args.end()});
+    }
   }
   if (args.size() == 3 && args[0] == "pairs") {
     return darvelo::CompilePairs(args[1], args[2]);

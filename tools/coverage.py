@@ -12,7 +12,7 @@ and run
 
     tools/coverage.py --quran /tmp/qj/node_modules/quran-json/dist/quran.json \\
         --lookup build/bin/darvelo-lookup [--top 5000] [--missing 100] [--list FILE]
-        [--side DIR] [--dictionary FILE]
+        [--side DIR] [--dictionary FILE] [--uthmani]
 
 How the list is made: every verse is split at spaces into word forms as
 written (with their particles and pronoun endings). Each form is brought from
@@ -28,6 +28,14 @@ and alef wasla, become bare alef, as the lookup normalises a query. The
 forms are counted and ranked by frequency (ties by form), and the first N
 are looked up, one per line, with `darvelo-lookup --json`. A form counts as
 found when the lookup reports it found or collects entry lines for it.
+
+With --uthmani the forms are counted as written in the Uthmani script (pause
+marks and all) and the first N are looked up twice: as pasted, which tests
+darvelo-lookup's own conversion to print spelling, and in the print spelling
+made here (a form that the vocative splits in two is looked up as its two
+words with a space, as a student would copy them). The two shares should
+agree within a point. (quran-json's README gives the licence of its text as
+CC BY-SA 4.0, its package.json CC BY 4.0; either way the text is only read.)
 """
 
 import argparse
@@ -125,6 +133,37 @@ def ranked_forms(quran_path):
     return sorted(counts.items(), key=lambda kv: (-kv[1], kv[0])), sum(counts.values())
 
 
+def ranked_uthmani_forms(quran_path):
+    """The word forms as written, ranked like ranked_forms."""
+    with open(quran_path, encoding="utf-8") as f:
+        chapters = json.load(f)
+    counts = collections.Counter()
+    for chapter in chapters:
+        for verse in chapter["verses"]:
+            counts.update(verse["text"].split())
+    return sorted(counts.items(), key=lambda kv: (-kv[1], kv[0])), sum(counts.values())
+
+
+def compare_uthmani(args):
+    ranked, tokens = ranked_uthmani_forms(args.quran)
+    top = [form for form, _ in ranked[: args.top]]
+    printed = [" ".join(normalise(form)) for form in top]
+    found_uthmani = look_up(args.lookup, top, args.side, args.dictionary)
+    found_print = look_up(args.lookup, printed, args.side, args.dictionary)
+    n = len(top)
+    a, b = sum(found_uthmani), sum(found_print)
+    print(f"text: {tokens} words, {len(ranked)} distinct Uthmani forms")
+    print(f"uthmani as pasted: {a} of {n} most frequent forms found ({100.0 * a / n:.1f}%)")
+    print(f"same forms in print spelling: {b} of {n} found ({100.0 * b / n:.1f}%)")
+    print(f"difference: {100.0 * (b - a) / n:+.1f} points")
+    shown = 0
+    for rank, (form, p, ok_u, ok_p) in enumerate(zip(top, printed, found_uthmani, found_print), 1):
+        if ok_u != ok_p and shown < args.missing:
+            print(f"{'print only' if ok_p else 'uthmani only'}\t{rank}\t{form}\t{p}")
+            shown += 1
+    return abs(a - b) * 100 <= n
+
+
 def look_up(lookup, forms, side=None, dictionary=None):
     """darvelo-lookup --json on the forms, in a scratch program folder so the
     not-found log and the settings of the run stay out of the build. The side
@@ -155,7 +194,11 @@ def main():
     p.add_argument("--side", help="folder of syad.txt, Dict.txt, Abjad.txt to use instead")
     p.add_argument("--dictionary", help="dictionary text to use instead of the embedded one")
     p.add_argument("--list", help="write the ranked list (rank, count, form, found) here")
+    p.add_argument("--uthmani", action="store_true",
+                   help="compare the Uthmani forms as pasted with their print spelling")
     args = p.parse_args()
+    if args.uthmani:
+        sys.exit(0 if compare_uthmani(args) else 1)
 
     ranked, tokens = ranked_forms(args.quran)
     top = ranked[: args.top]

@@ -3,20 +3,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "dictionary/dictionary_loader.h"
-#include "dictionary/file_io.h"
+#include "dictionary/memory_settings_store.h"
 #include "dictionary/program_paths.h"
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
+#include "lookup/print_spelling.h"
 #include "resources/embedded_dictionary.h"
-#include "settings/qt_settings_store.h"
-#include "settings/user_data_folder.h"
 #include "tools/lookup_cli.h"
 
 namespace {
@@ -28,7 +29,7 @@ darvelo::ProgramPaths ProgramPathsOf(const darvelo::CliOptions& options) {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return darvelo::FindProgramPaths(ec ? std::filesystem::current_path() : exe.parent_path(),
-                                   darvelo::UserDataFolder());
+                                   darvelo::XdgUserDataFolder());
 }
 
 int Fail(const std::string& message) {
@@ -53,23 +54,17 @@ int main(int argc, char** argv) {
   }
   const ProgramPaths home = ProgramPathsOf(options);
 
-  std::string dictionary_file;
   LoadRequest request;
   request.home = home;
-  if (options.dictionary) {
-    darvelo::Result<std::string> bytes = ReadFileBytes(*options.dictionary);
-    if (!bytes.ok()) {
-      return Fail(bytes.error().Text());
-    }
-    dictionary_file = std::move(bytes).value();
-    request.dictionary_text = dictionary_file;
-    request.dictionary_name = std::filesystem::path(*options.dictionary).filename().string();
-  } else {
-    request.dictionary_text = EmbeddedDictionary();
-    request.roots_text = EmbeddedRoots();
-  }
-
-  QtSettingsStore settings;
+  request.dictionary_text = EmbeddedDictionary();
+  request.prebuilt = &EmbeddedPrebuiltEntries();
+  request.roots_text = EmbeddedRoots();
+  request.dictionary_file = options.dictionary.value_or("");
+  // Deliberate: the user's settings are left alone. What the index cache
+  // was built from is recorded beside it in the program folder, so a run on
+  // another folder or dictionary cannot make the window's cache look stale,
+  // and the tool starts without the settings library.
+  MemorySettingsStore settings;
   darvelo::Result<LoadOutcome> loaded = LoadDictionary(request, settings);
   if (!loaded.ok()) {
     return Fail(loaded.error().Text());
@@ -91,6 +86,10 @@ int main(int argc, char** argv) {
   const LookupEngine engine(store);
   LookupSession session(engine, NotFoundLogOf(home.write_dir));
   session.SetIgnoreHamzaShadda(!options.strict_hamza);
+  std::unique_ptr<CliAnalysis> analysis;
+  if (!options.no_analysis) {
+    analysis = std::make_unique<CliAnalysis>(engine);
+  }
   // Queries from the arguments, else one per line of standard input, read
   // as they come (so a terminal gets each answer at once).
   const bool from_stdin = options.queries.empty();
@@ -104,8 +103,16 @@ int main(int argc, char** argv) {
     // A lost log record is not worth failing a lookup for.
     const SessionLookup& lookup =
         session.Lookup(session.PrepareQuery(DecodeUtf8(query)), LookupOrigin::kCommandLine);
-    std::cout << (options.json ? FormatJson(lookup.query, lookup.result, &store) + "\n"
-                               : FormatText(lookup.result, lookup.ignore_hamza_shadda));
+    std::optional<AnalysisOutcome> analysed;
+    if (analysis) {
+      LookupRequest request;
+      request.query = lookup.query;
+      request.ignore_hamza_shadda = lookup.ignore_hamza_shadda;
+      analysed = analysis->Analyse(request, lookup.result);
+    }
+    const AnalysisOutcome* extra = analysed ? &*analysed : nullptr;
+    std::cout << (options.json ? FormatJson(lookup.query, lookup.result, extra, &store) + "\n"
+                               : FormatText(lookup.result, lookup.ignore_hamza_shadda, extra));
     if (interactive) {
       std::cout.flush();
     }

@@ -1,35 +1,22 @@
 #include "ui/load_step.h"
 
 #include "dictionary/dictionary_loader.h"
-#include "dictionary/file_io.h"
 
 namespace darvelo {
 
 LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
                            const std::string& dictionary_file, SettingsStore& settings,
-                           const std::function<void()>& reindexing,
+                           const std::function<void()>& reindexing, const PrebuiltEntries* prebuilt,
                            std::optional<std::string_view> embedded_roots) {
-  LoadStepResult result;
   LoadRequest request;
   request.home = home;
   request.dictionary_text = embedded;
+  request.dictionary_file = dictionary_file;
+  request.reindexing = reindexing;
+  request.prebuilt = prebuilt;
   request.roots_text = embedded_roots;
-  std::string other;
-  if (!dictionary_file.empty()) {
-    Result<std::string> bytes = ReadFileBytes(dictionary_file);
-    if (!bytes.ok()) {
-      result.error = bytes.error().Text();
-      return result;
-    }
-    other = std::move(bytes).value();
-    request.dictionary_text = other;
-    request.dictionary_name = std::filesystem::path(dictionary_file).filename().string();
-    request.roots_text.reset();  // the embedded roots belong to the embedded text only
-  }
-  if (!FindFileNoCase(home.write_dir, kIndexCacheFile) && reindexing) {
-    reindexing();
-  }
   Result<LoadOutcome> loaded = LoadDictionary(request, settings);
+  LoadStepResult result;
   if (!loaded.ok()) {
     result.error = loaded.error().Text();
     return result;

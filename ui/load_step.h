@@ -10,6 +10,7 @@
 #include "dictionary/dictionary_store.h"
 #include "dictionary/program_paths.h"
 #include "dictionary/settings_store.h"
+#include "dictionary/store_builder.h"
 
 namespace darvelo {
 
@@ -24,12 +25,15 @@ struct LoadStepResult {
 
 // The load step of the main window: the dictionary text (the embedded one,
 // or another that `dictionary_file` names), the side files and the index of
-// the program folders `home`. `reindexing` runs before the loading when the
-// write folder has no index cache, so the splash can say that it is rebuilt.
-// `embedded_roots`: the root table of `embedded`, unused with another text.
+// the program folders `home`, through the one load function of dictionary/.
+// `reindexing` runs just before the index is built, so the splash can say
+// that it is rebuilt. `prebuilt`: the embedded text's entries decoded at
+// build time (may be null). `embedded_roots`: the root table of `embedded`,
+// unused with another text.
 LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
                            const std::string& dictionary_file, SettingsStore& settings,
                            const std::function<void()>& reindexing,
+                           const PrebuiltEntries* prebuilt = nullptr,
                            std::optional<std::string_view> embedded_roots = std::nullopt);
 
 }  // namespace darvelo

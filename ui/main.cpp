@@ -6,19 +6,23 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/program_paths.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_popup_platform.h"
 #include "render/font_substitution.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/app_settings.h"
 #include "settings/qt_settings_store.h"
 #include "settings/user_data_folder.h"
+#include "ui/keyboard_command.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
+#include "ui/popup_controller.h"
 #include "ui/root_command.h"
 #include "ui/splash_window.h"
 
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
   // dictionary of the real size).
   const LoadStepResult loaded = RunLoadStep(
       home, EmbeddedDictionary(), qEnvironmentVariable("DARVELO_DICTIONARY").toStdString(), store,
-      [&splash] { splash.ShowReindexLabel(); }, EmbeddedRoots());
+      [&splash] { splash.ShowReindexLabel(); }, &EmbeddedPrebuiltEntries(), EmbeddedRoots());
   if (!loaded.error.empty()) {
     splash.hide();
     QMessageBox::critical(nullptr, QString::fromStdU16String(kProgramTitle),
@@ -96,12 +100,22 @@ int main(int argc, char** argv) {
   const LookupEngine engine(dictionary);
   LookupSession session(engine, NotFoundLogOf(home.write_dir));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
+  const std::unique_ptr<Clipboard> clipboard = MakeQtClipboard();
+  const std::unique_ptr<SelectionWatcher> selection = MakeQtSelectionWatcher();
+  const std::unique_ptr<OnScreenKeyboard> onboard = MakeOnboardKeyboard();
   MainWindow window(session, settings, *shell, home);
+  const std::unique_ptr<TrayIcon> tray = MakeQtTrayIcon(window.findChild<QSystemTrayIcon*>());
+  new PopupController(window, *clipboard, *selection, *tray);  // the window owns both
+  new KeyboardCommand(window, settings, *onboard);
   const RootCommand kata_seakar(window);
 
   splash.Fade(false, fade);
   splash.close();
   window.show();
+  if (const std::optional<std::string> problem = store.CheckUsable({"darvelo", "frmMain"})) {
+    window.ShowNotice(QStringLiteral("Pengaturan tidak akan disimpan: ") +
+                      QString::fromStdString(*problem));
+  }
   instance->Listen([&window] { window.BringToForeground(); });
   // DARVELO_EXIT_AFTER_SHOW=1 ends the program once the window is shown
   // (for timing the start).

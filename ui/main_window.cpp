@@ -23,9 +23,12 @@
 #include <QWhatsThis>
 
 #include "dictionary/dictionary_loader.h"
+#include "dictionary/text_util.h"
 #include "lookup/arabic_text.h"
 #include "platform/shell_launcher.h"
 #include "render/modif_huruf_arab.h"
+#include "render/qt_text.h"
+#include "ui/hover_word.h"
 #include "ui/search_box.h"
 #include "ui/window_actions.h"
 
@@ -34,7 +37,6 @@ namespace {
 
 constexpr char16_t kTrayLine[] =
     u" - Memudahkan pencarian kosakata bahasa arab dengan fasilitas Windows Pop-Up";
-constexpr int kTwipsPerInch = 1440;
 // Help topics: F1 opens the page of the focused control.
 constexpr int kSearchBoxTopic = 10;
 constexpr int kToolbarTopic = 40;
@@ -42,10 +44,6 @@ constexpr int kFiilPaneTopic = 90;
 constexpr int kIsimPaneTopic = 100;
 constexpr int kDesignWidthTwips = 8670;
 constexpr int kDesignHeightTwips = 6060;
-
-QString Q(const std::u16string& s) {
-  return QString::fromStdU16String(s);
-}
 
 // The leading digits of a text as a number (0 when there are none).
 long LeadingNumber(const QString& text) {
@@ -72,6 +70,9 @@ MainWindow::MainWindow(LookupSession& session, AppSettings& settings, ShellLaunc
   setWindowTitle(Q(kProgramTitle));
   display_settings_ = settings_.ReadDisplaySettings();
   actions_ = BuildWindowActions(*this);
+  // The program's icon: the window, its task bar entry and the tray.
+  setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("darvelo"), QIcon(QStringLiteral(":/icons/darvelo.svg"))));
   BuildCentral();
   ConnectActions();
   BuildStatusBar();
@@ -128,10 +129,9 @@ void MainWindow::ConnectActions() {
   });
   connect(Action("Back"), &QAction::triggered, this, [this] { SetLatinInput(true); });
   connect(Action("Forward"), &QAction::triggered, this, [this] { SetLatinInput(false); });
-  for (const char* name :
-       {"Properties", "Keyboard", "Bookmark", "RemBook", "BookMarkSebelum", "BookMarkSesudah",
-        "ShowBook", "mnuSaveToFile", "mnuPrint", "mnuSimpanKeFile", "mnuHapalan", "mnuOption",
-        "mnuVirtualKeyboard", "mnuAboutTolvex"}) {
+  for (const char* name : {"Properties", "Bookmark", "RemBook", "BookMarkSebelum",
+                           "BookMarkSesudah", "ShowBook", "mnuSaveToFile", "mnuPrint",
+                           "mnuSimpanKeFile", "mnuHapalan", "mnuOption", "mnuAboutTolvex"}) {
     connect(Action(name), &QAction::triggered, this, &MainWindow::NotAvailableYet);
   }
   connect(Action("mnuFExit"), &QAction::triggered, this, &QWidget::close);
@@ -183,6 +183,7 @@ void MainWindow::BuildCentral() {
   panes_ = new ResultPanes(central);
   layout->addWidget(panes_, 1);
   setCentralWidget(central);
+  hover_ = new HoverWordTracker(panes_->fiil(), panes_->isim(), this);
   panes_->fiil()->setWhatsThis(QStringLiteral("Fi'il: kata kerja yang ditemukan."));
   panes_->isim()->setWhatsThis(
       QStringLiteral("Ghair Fi'il: kata benda dan huruf (isim atau haraf) yang ditemukan."));
@@ -227,21 +228,16 @@ void MainWindow::BuildTrayIcon() {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) {
     return;  // a desktop without a tray: the program runs without the icon
   }
-  tray_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView), this);
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
+  tray_->setObjectName(QStringLiteral("NotifyIcon1"));
   tray_->setToolTip(Q(kProgramTitle) + QLatin1Char('\n') + Q(kProgramTitle) + Q(kTrayLine));
-  connect(tray_, &QSystemTrayIcon::activated, this, [this] { BringToForeground(); });
+  // A left click does nothing; the right click opens the menu of the pop-up.
   tray_->show();
 }
 
 void MainWindow::RestoreSettings() {
-  const int dpi_x = logicalDpiX() > 0 ? logicalDpiX() : 96;
-  const int dpi_y = logicalDpiY() > 0 ? logicalDpiY() : 96;
-  const auto px_x = [dpi_x](float twips) {
-    return static_cast<int>(twips * dpi_x / kTwipsPerInch);
-  };
-  const auto px_y = [dpi_y](float twips) {
-    return static_cast<int>(twips * dpi_y / kTwipsPerInch);
-  };
+  const auto px_x = [this](float twips) { return TwipsToPixels(twips, logicalDpiX()); };
+  const auto px_y = [this](float twips) { return TwipsToPixels(twips, logicalDpiY()); };
   resize(px_x(kDesignWidthTwips), px_y(kDesignHeightTwips));
   if (const auto splitter = settings_.Get(setting_keys::kSplitter)) {
     panes_->SetSplitterTwips(static_cast<int>(*splitter));
@@ -310,10 +306,8 @@ void MainWindow::SaveSettings() {
   const QRect client = normal_state ? geometry() : normalGeometry();
   const QPoint frame_offset = geometry().topLeft() - pos();
   const QPoint position = normal_state ? pos() : client.topLeft() - frame_offset;
-  const int dpi_x = logicalDpiX() > 0 ? logicalDpiX() : 96;
-  const int dpi_y = logicalDpiY() > 0 ? logicalDpiY() : 96;
-  const auto tw_x = [dpi_x](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_x; };
-  const auto tw_y = [dpi_y](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_y; };
+  const auto tw_x = [this](int px) { return PixelsToTwips(px, logicalDpiX()); };
+  const auto tw_y = [this](int px) { return PixelsToTwips(px, logicalDpiY()); };
   settings_.Set(setting_keys::kWidth, tw_x(client.width()));
   settings_.Set(setting_keys::kHeight, tw_y(client.height()));
   settings_.Set(setting_keys::kTop, tw_y(position.y()));
@@ -413,6 +407,10 @@ void MainWindow::ApplyDisplaySettings(const DisplaySettings& display) {
     ShowPane(panes_->fiil(), u"");
     ShowPane(panes_->isim(), u"");
   }
+}
+
+void MainWindow::ShowNotice(const QString& text) {
+  sb_status_->setText(text);
 }
 
 QString MainWindow::StatusText() const {
@@ -553,14 +551,17 @@ void MainWindow::OnPaneMouseUp(Pane pane, Qt::MouseButton button, QPoint global_
     const QString s = selected.trimmed();
     const bool usable =
         !s.isEmpty() && !s.contains(QStringLiteral(" = ")) && !AdaHurufArab(s.toStdU16String());
-    const QString captions[] = {s, (selected + QLatin1Char('*')).trimmed(),
-                                (QLatin1Char('*') + selected).trimmed(),
-                                (QLatin1Char('*') + selected + QLatin1Char('*')).trimmed()};
+    // Without a usable selection, the word under the mouse (HoveredWord).
+    const QString word = usable ? selected : hover_->word();
+    const bool offered = usable || !word.isEmpty();
+    const QString captions[] = {word.trimmed(), (word + QLatin1Char('*')).trimmed(),
+                                (QLatin1Char('*') + word).trimmed(),
+                                (QLatin1Char('*') + word + QLatin1Char('*')).trimmed()};
     for (int i = 0; i < 4; ++i) {
       actions_.kosakata[i]->setText(captions[i]);
-      actions_.kosakata[i]->setVisible(usable);
+      actions_.kosakata[i]->setVisible(offered);
     }
-    actions_.kosakata[4]->setVisible(usable);
+    actions_.kosakata[4]->setVisible(offered);
     EnableDisableSalin();
     actions_.view_menu->popup(global_pos);
   }

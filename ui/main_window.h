@@ -22,6 +22,7 @@ class QTextEdit;
 
 namespace darvelo {
 
+class HoverWordTracker;
 class SearchBox;
 class ShellLauncher;
 
@@ -72,6 +73,9 @@ class MainWindow : public QMainWindow {
   SearchBox* search_box() const { return cmb_cari_; }
   ResultPanes* panes() const { return panes_; }
   QString StatusText() const;
+  // A notice in the status panel, where the user sees it (until the next
+  // lookup writes its counts there).
+  void ShowNotice(const QString& text);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -118,6 +122,7 @@ class MainWindow : public QMainWindow {
 
   SearchBox* cmb_cari_ = nullptr;
   ResultPanes* panes_ = nullptr;
+  HoverWordTracker* hover_ = nullptr;  // HoveredWord
   QLabel* sb_time_ = nullptr;
   QLabel* sb_date_ = nullptr;
   QLabel* sb_status_ = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dictionary/cp1256.h"
@@ -65,8 +66,11 @@ TEST_F(ProgramFolderTest, FirstStartBuildsCacheSecondLoadsIt) {
   const std::string size = std::to_string(dictionary_.size());
   EXPECT_EQ(settings_.Get("frmMain", "Size", "Size", u"?"),
             std::u16string(size.begin(), size.end()));
-  EXPECT_EQ(settings_.Get("frmMain", "Size", "SizeFingerprint", u"?"),
-            ContentFingerprint(dictionary_));
+  const std::optional<CacheFingerprints> recorded = ReadCacheFingerprints(home_);
+  ASSERT_TRUE(recorded.has_value());
+  EXPECT_EQ(recorded->dictionary, ContentFingerprint(dictionary_));
+  EXPECT_EQ(recorded->tambahan, "absent");
+  EXPECT_EQ(recorded->cache, ContentFingerprint(Read("Inex.txt")));
 
   Result<LoadOutcome> second = Load();
   ASSERT_TRUE(second.ok());
@@ -175,6 +179,116 @@ TEST_F(ProgramFolderTest, DamagedSideFilesGiveClearErrors) {
   SetUp();
 }
 
+// Counts the writes that reach the store.
+class CountingSettingsStore : public MemorySettingsStore {
+ public:
+  void Save(std::string_view application, std::string_view section, std::string_view key,
+            std::u16string_view value) override {
+    ++saves;
+    MemorySettingsStore::Save(application, section, key, value);
+  }
+  int saves = 0;
+};
+
+TEST_F(ProgramFolderTest, FreshSettingsKeepAFittingCache) {
+  ASSERT_TRUE(Load().ok());  // builds the cache
+  const struct {
+    const char* name;
+    bool keep_record;  // the folder's record of what the cache was built from
+  } cases[] = {{"WithItsRecord", true}, {"WithoutRecord", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.keep_record) {
+      fs::remove(home_ / "Inex.sig");
+    }
+    settings_ = MemorySettingsStore();  // a fresh settings folder
+    Result<LoadOutcome> r = Load();
+    ASSERT_TRUE(r.ok()) << r.error().Text();
+    EXPECT_FALSE(r.value().index_built);
+    EXPECT_FALSE(r.value().cache_error.has_value());
+    // The absent length is stored, and the record is there for next time.
+    const std::string size = std::to_string(dictionary_.size());
+    EXPECT_EQ(settings_.Get("frmMain", "Size", "Size", u"?"),
+              std::u16string(size.begin(), size.end()));
+    EXPECT_TRUE(ReadCacheFingerprints(home_).has_value());
+  }
+}
+
+TEST_F(ProgramFolderTest, FoldersSharingSettingsDoNotDisturbEachOther) {
+  ASSERT_TRUE(Load().ok());  // folder A builds its cache
+  // Another program folder with another dictionary, under the same settings.
+  const fs::path folder_a = home_;
+  const std::string dictionary_a = dictionary_;
+  std::string pattern = (fs::temp_directory_path() / "darvelo-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  home_ = pattern;
+  for (const char* name : {"syad.txt", "Dict.txt", "Abjad.txt"}) {
+    fs::copy(folder_a / name, home_ / name);
+  }
+  dictionary_ = EncodeCp1256(Row(0, u"pena", u"قَلَمٌ", u"قلم")) + std::string(3, '\0');
+  Result<LoadOutcome> other = Load();
+  ASSERT_TRUE(other.ok());
+  EXPECT_TRUE(other.value().index_built);
+  fs::remove_all(home_);
+
+  home_ = folder_a;
+  dictionary_ = dictionary_a;
+  Result<LoadOutcome> again = Load();
+  ASSERT_TRUE(again.ok());
+  EXPECT_FALSE(again.value().index_built);
+  EXPECT_EQ(again.value().store->key_index().size(), 3u);
+}
+
+TEST_F(ProgramFolderTest, StartWhereNothingChangedWritesNothing) {
+  CountingSettingsStore counting;
+  LoadRequest request;
+  request.home = home_;
+  request.dictionary_text = dictionary_;
+  ASSERT_TRUE(LoadDictionary(request, counting).ok());  // builds the cache
+  ASSERT_TRUE(LoadDictionary(request, counting).ok());  // records nothing new
+  const auto stamp = [this](const char* name) {
+    struct stat st {};
+    ::stat((home_ / name).c_str(), &st);
+    return std::to_string(st.st_ino) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+  };
+  const std::string before = stamp("Index.txt") + stamp("Inex.txt") + stamp("Inex.sig");
+  counting.saves = 0;
+  Result<LoadOutcome> r = LoadDictionary(request, counting);
+  ASSERT_TRUE(r.ok());
+  EXPECT_FALSE(r.value().index_built);
+  EXPECT_EQ(stamp("Index.txt") + stamp("Inex.txt") + stamp("Inex.sig"), before);
+  EXPECT_EQ(counting.saves, 0);
+  EXPECT_EQ(Read("Index.txt"), EncodeCp1256(u"ا\t0\r\nك\t1\r\n"));
+}
+
+TEST_F(ProgramFolderTest, RecordOfAnotherCacheIsNotTrusted) {
+  ASSERT_TRUE(Load().ok());
+  // A cache that reads well but lost a key, under the record of the whole one.
+  Write("Inex.txt", EncodeCp1256(u"\"اب\",0\r\n"));
+  Result<LoadOutcome> r = Load();
+  ASSERT_TRUE(r.ok());
+  EXPECT_TRUE(r.value().index_built);
+  ASSERT_TRUE(r.value().cache_error.has_value());
+  EXPECT_NE(r.value().cache_error->message.find("does not fit"), std::string::npos);
+  EXPECT_EQ(Read("Inex.txt"), EncodeCp1256(u"\"اب\",0\r\n\"كتاب\",1\r\n"));
+}
+
+TEST(CacheFingerprintsTest, RoundTripAndRefusals) {
+  const CacheFingerprints f{ContentFingerprint("a"), "absent", ContentFingerprint("b"),
+                            ContentFingerprint("")};
+  EXPECT_EQ(ParseCacheFingerprints(FormatCacheFingerprints(f)), f);
+  EXPECT_NE(ContentFingerprint("a"), ContentFingerprint("b"));
+  EXPECT_NE(ContentFingerprint(std::string(40, 'x')), ContentFingerprint(std::string(41, 'x')));
+  EXPECT_NE(ContentFingerprint(std::string(33, '\0')), ContentFingerprint(std::string(32, '\0')));
+  const std::string good = FormatCacheFingerprints(f);
+  for (const std::string& bad :
+       {std::string(), good.substr(0, good.size() - 2), good + "x", "cache" + good.substr(10)}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseCacheFingerprints(bad).has_value());
+  }
+}
+
 TEST_F(ProgramFolderTest, WritesAreWholeOrNothing) {
   ASSERT_TRUE(Load().ok());
   // No temporary file is left beside the cache.
@@ -183,7 +297,7 @@ TEST_F(ProgramFolderTest, WritesAreWholeOrNothing) {
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
     ++files;
   }
-  EXPECT_EQ(files, 5);
+  EXPECT_EQ(files, 6);  // the side files, Inex.txt, Inex.sig and Index.txt
 }
 
 TEST_F(ProgramFolderTest, StaleTemporaryFilesOfKilledWritesGo) {

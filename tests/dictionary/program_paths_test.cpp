@@ -138,8 +138,8 @@ TEST_F(ProgramPathsTest, InstalledStartWritesOnlyToTheUserFolder) {
   ASSERT_TRUE(AppendNotFoundLog(paths.write_dir, "x\r\n").ok());
 
   EXPECT_EQ(Names(share), installed);
-  EXPECT_EQ(Names(user),
-            (std::set<std::string>{"Inex.txt", "Index.txt", "kosakata belum terdata.txt"}));
+  EXPECT_EQ(Names(user), (std::set<std::string>{"Inex.sig", "Inex.txt", "Index.txt",
+                                                "kosakata belum terdata.txt"}));
 }
 
 TEST_F(ProgramPathsTest, UsersTambahanComesBeforeTheInstalledOne) {

@@ -61,6 +61,26 @@ constexpr FuzzRegressionCase kCases[] = {
     {"LookupOnlyStripStrings", FuzzLookup, "\000\330\214\330\214."sv},
     {"LookupStrictHamzaPatternQuery", FuzzLookup, "\001[\331\203"sv},
     {"LookupLoneSurrogate", FuzzLookup, "\020\000\330"sv},
+    {"AnalysisEmptyQuery", FuzzAnalysis, "\000"sv},
+    {"AnalysisAffixLettersOnly", FuzzAnalysis, "\000وفبكلس"sv},
+    {"AnalysisPrefixedKey", FuzzAnalysis, "\000وبالكتابين"sv},
+    {"AnalysisVowelledNotFound", FuzzAnalysis, "\000فَسَيَكْتُبُونَ"sv},
+    {"AnalysisMisspelt", FuzzAnalysis, "\000مدرسه"sv},
+    {"AnalysisReadingsOff", FuzzAnalysis, "\004لكتب"sv},
+    {"AnalysisMarksOnly", FuzzAnalysis, "\000\331\216\331\217"sv},
+    {"AnalysisLoneSurrogate", FuzzAnalysis, "\010\000\330\000\330"sv},
+    {"PrintSpellingEmpty", FuzzPrintSpelling, "\000"sv},
+    // A dagger alef and maddah with no letter before them: a word of marks only.
+    {"PrintSpellingMarksWithoutLetter", FuzzPrintSpelling, "\000\331\260\331\223 \331\260"sv},
+    // Tatweels carrying hamza, dagger alef and small yeh, one after another.
+    {"PrintSpellingCarriersOnly", FuzzPrintSpelling,
+     "\000\331\200\331\224\331\200\331\260\331\200\333\247"sv},
+    // The longest presentation form, a lone surrogate, a byte-order mark.
+    {"PrintSpellingUtf16Corners", FuzzPrintSpelling, "\001\372\375\000\330\377\376"sv},
+    // Word rules whose patterns overlap: ٱلَّيۡل and ٱلَّـٰتِي, داوۥد twice.
+    {"PrintSpellingOverlappingWordRules", FuzzPrintSpelling,
+     "\000\331\261\331\204\331\260\331\212\331\204 "
+     "\330\257\330\247\331\210\333\245\330\257\330\247\331\210\333\245\330\257"sv},
 };
 
 class FuzzRegressionTest : public ::testing::TestWithParam<FuzzRegressionCase> {};

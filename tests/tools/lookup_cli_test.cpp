@@ -27,6 +27,8 @@ TEST(CliOptionsTest, ParsesOptionsAndQueries) {
   EXPECT_TRUE(r.value().json);
   EXPECT_TRUE(r.value().strict_hamza);
   EXPECT_EQ(r.value().queries, (std::vector<std::string>{"كتب", "--json"}));
+  EXPECT_FALSE(r.value().no_analysis);
+  EXPECT_TRUE(ParseCliOptions({"--no-analysis"}).value().no_analysis);
   EXPECT_FALSE(ParseCliOptions({"--bogus"}).ok());
   EXPECT_FALSE(ParseCliOptions({"--home"}).ok());
 }
@@ -72,10 +74,10 @@ TEST(CliOptionsTest, JsonGivesTheRootOfEachLineShown) {
   LookupRequest request;
   request.query = u"كتب";
   const LookupResult result = engine.Terjemahkan(request);
-  const std::string json = FormatJson(u"كتب", result, store.get());
+  const std::string json = FormatJson(u"كتب", result, nullptr, store.get());
   EXPECT_NE(json.find(",\"root\":[\"ك ت ب\",\"ك ت ب\"]}"), std::string::npos) << json;
   request.query = u"و";
-  const std::string rootless = FormatJson(u"و", engine.Terjemahkan(request), store.get());
+  const std::string rootless = FormatJson(u"و", engine.Terjemahkan(request), nullptr, store.get());
   EXPECT_NE(rootless.find(",\"root\":[null]}"), std::string::npos) << rootless;
 }
 
@@ -124,7 +126,7 @@ class LookupProcessTest : public ::testing::Test {
 
 TEST_F(LookupProcessTest, PrintsJsonPerQueryAndBuildsTheCache) {
   int status = -1;
-  const std::string out = Run("--json", "وَالْكِتَاب\nrumah\n", &status);
+  const std::string out = Run("--json --no-analysis", "وَالْكِتَاب\nrumah\n", &status);
   EXPECT_EQ(status, 0);
   const std::string expected =
       "{\"query\":\"وَالْكِتَاب\",\"mode\":\"arabic\",\"word\":\"كتاب\",\"found\":true,"
@@ -155,6 +157,45 @@ TEST_F(LookupProcessTest, RootWithoutRootTableSaysSo) {
   EXPECT_EQ(out.substr(0, out.find('\n')), "Akar ك ت ب\u200E: kamus ini tidak memuat tabel akar.");
 }
 
+TEST_F(LookupProcessTest, JsonGainsAnalysisReadingsAndSuggestions) {
+  int status = -1;
+  const std::string out = Run("--json", "فسيكتبون\nبيط\nكتب\nrumah\n", &status);
+  EXPECT_EQ(status, 0);
+  // The lookup's own keys stay as they are; the analysis follows them.
+  const std::string expected =
+      "{\"query\":\"فسيكتبون\",\"mode\":\"arabic\",\"word\":\"فسيكتبون\",\"found\":false,"
+      "\"attempt\":null,\"verbs\":[],\"nonverbs\":[],"
+      "\"status\":\"0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).\",\"view\":0,"
+      "\"limited\":false,\"logged\":\"فسيكتبون\",\"root\":[],"
+      "\"analysis\":{\"key\":\"كتب\",\"parts\":[\"ف\",\"س\",\"ي\",\"كتب\",\"ون\"],"
+      "\"attempt\":null},\"readings\":[],\"suggestions\":[]}\n"
+      "{\"query\":\"بيط\",\"mode\":\"arabic\",\"word\":\"بيط\",\"found\":false,"
+      "\"attempt\":null,\"verbs\":[],\"nonverbs\":[],"
+      "\"status\":\"0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).\",\"view\":0,"
+      "\"limited\":false,\"logged\":\"بيط\",\"root\":[],\"analysis\":null,\"readings\":[],"
+      "\"suggestions\":[\"بيت\"]}\n";
+  EXPECT_EQ(out.substr(0, expected.size()), expected);
+  EXPECT_NE(out.find("\"logged\":null,\"root\":[null"), std::string::npos);
+  EXPECT_NE(out.find("null],\"analysis\":null,\"readings\":[],\"suggestions\":[]}"),
+            std::string::npos);
+  // The not-found log keeps its records.
+  std::ifstream log(home_ / "kosakata belum terdata.txt", std::ios::binary);
+  const std::string records(std::istreambuf_iterator<char>(log), {});
+  EXPECT_EQ(records.substr(records.size() - 7), "rumah\r\n");
+}
+
+TEST_F(LookupProcessTest, TextShowsTheAnalysisAndSuggestions) {
+  int status = -1;
+  const std::string out = Run("فسيكتبون بيط", "", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find("Hasil analisis: ف + س + ي + كتب + ون \u2014 2 mufrodat: 1 Fiil, 1 Ghair "
+                     "Fiil (Isim atau Haraf).\n  menulis  =  "),
+            std::string::npos);
+  EXPECT_NE(out.find("Mungkin maksud Anda:\n  بيت: rumah\n"), std::string::npos);
+  const std::string plain = Run("--no-analysis بيط", "", &status);
+  EXPECT_EQ(plain.find("Mungkin"), std::string::npos);
+}
+
 TEST_F(LookupProcessTest, MissingSideFileExitsTwo) {
   fs::remove(home_ / "syad.txt");
   int status = -1;
@@ -168,6 +209,22 @@ TEST_F(LookupProcessTest, BadOptionExitsTwo) {
   const std::string out = Run("--frobnicate", "", &status);
   EXPECT_EQ(status, 2);
   EXPECT_NE(out.find("unknown option --frobnicate"), std::string::npos);
+}
+
+// Text pasted from web pages and Quran apps: a byte-order mark before the
+// word used to make the query Indonesian; Uthmani spelling became "?".
+TEST_F(LookupProcessTest, PastedTextIsLookedUpInPrintSpelling) {
+  int status = -1;
+  const std::string out = Run("--json",
+                              "\xEF\xBB\xBFكتاب\n"
+                              "ٱل\u06E1ك\u0650ت\u064E\u0670ب\u064E\n",
+                              &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find("{\"query\":\"كتاب\",\"mode\":\"arabic\",\"word\":"
+                     "\"كتاب\",\"found\":true,\"attempt\":1,"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\"word\":\"كتاب\",\"found\":true,\"attempt\":2,"), std::string::npos) << out;
 }
 
 TEST_F(LookupProcessTest, InvalidUtf8IsReplaced) {
