@@ -111,6 +111,8 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   StoreSources sources;
   sources.dictionary_text = request.dictionary_text;
   sources.dictionary_name = request.dictionary_name;
+  sources.roots = request.roots_text;
+  sources.roots_name = request.roots_name;
   sources.prebuilt = request.prebuilt;
   std::string other_dictionary;
   if (!request.dictionary_file.empty()) {
@@ -121,6 +123,8 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
     other_dictionary = std::move(bytes).value();
     sources.dictionary_text = other_dictionary;
     sources.dictionary_name = std::filesystem::path(request.dictionary_file).filename().string();
+    // The embedded root table belongs to the embedded text only.
+    sources.roots.reset();
   }
 
   const ProgramPaths& home = request.home;

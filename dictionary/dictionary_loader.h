@@ -52,6 +52,10 @@ struct LoadRequest {
   ProgramPaths home;
   std::string_view dictionary_text;  // Windows-1256 bytes; must outlive the call
   std::string dictionary_name = "dictionary text";
+  // The root table that goes with the dictionary text (the embedded one's);
+  // nullopt for another text, which has none.
+  std::optional<std::string_view> roots_text;
+  std::string roots_name = "root table";
   // Another dictionary text to read instead of `dictionary_text` (for
   // measuring with a dictionary of the real size); empty: none. A file that
   // cannot be read is an error naming it.

@@ -89,6 +89,18 @@ class DictionaryStore {
   // Byte length of the dictionary text that was loaded.
   std::size_t dictionary_size() const { return dictionary_size_; }
 
+  // The root of entry `entry_no` as its radicals without separators ("كتب");
+  // empty for an entry without a root, one of tambahan.txt, or when no root
+  // table was loaded.
+  std::u16string_view root(std::size_t entry_no) const {
+    return entry_no < roots_.size() ? std::u16string_view(roots_[entry_no]) : std::u16string_view();
+  }
+  // True when a root table fitting the dictionary text was loaded.
+  bool has_roots() const { return !roots_.empty(); }
+  // Why no root table is there: none given (another dictionary text), or the
+  // one given was refused ("file:line: message").
+  const std::string& roots_error() const { return roots_error_; }
+
  private:
   friend class StoreBuilder;
 
@@ -103,6 +115,8 @@ class DictionaryStore {
   std::vector<std::u16string> query_strip_list_;
   std::array<std::u16string, kAlphabetSize> alphabet_;
   std::size_t dictionary_size_ = 0;
+  std::vector<std::u16string> roots_;
+  std::string roots_error_;
 };
 
 }  // namespace darvelo

@@ -9,6 +9,7 @@
 #include "dictionary/index_cache.h"
 #include "dictionary/key_index.h"
 #include "dictionary/record_format.h"
+#include "dictionary/root_table.h"
 #include "dictionary/utf8.h"
 
 namespace darvelo {
@@ -123,6 +124,8 @@ class StoreBuilder {
   Result<DecodedEntries> DecodeOnly(std::string_view bytes, const std::string& file_name);
 
  private:
+  // The roots of the dictionary text's entries, when a fitting table is given.
+  void UseRootTable(std::size_t dictionary_rows);
   Result<Done> ReadIrregularForms();
   Result<Done> ReadQueryStripList();
   Result<Done> ReadAlphabet();
@@ -308,6 +311,22 @@ void StoreBuilder::UseBuiltKeyIndex(const std::vector<IndexEntry>& grouped, Buil
   built.index_built = true;
 }
 
+void StoreBuilder::UseRootTable(std::size_t dictionary_rows) {
+  if (!sources_.roots) {
+    store_->roots_error_ = "this dictionary text has no root table";
+    return;
+  }
+  Result<std::vector<std::u16string>> roots =
+      ParseRootTable(*sources_.roots, sources_.roots_name, dictionary_rows);
+  if (!roots.ok()) {
+    // Deliberate: a table that does not fit is refused, not applied; the
+    // dictionary itself still loads.
+    store_->roots_error_ = roots.error().Text();
+    return;
+  }
+  store_->roots_ = std::move(roots).value();
+}
+
 Result<BuiltStore> StoreBuilder::Build() {
   if (Result<Done> r = ReadIrregularForms(); !r.ok()) {
     return r.error();
@@ -362,6 +381,7 @@ Result<BuiltStore> StoreBuilder::Build() {
   store_->dictionary_size_ = sources_.dictionary_text.size();
   store_->dictionary_entry_count_ = dictionary_rows;
   FillEntryTables();
+  UseRootTable(dictionary_rows);
 
   BuiltStore built;
   std::vector<IndexEntry> grouped;
@@ -432,6 +452,9 @@ std::size_t DictionaryStore::MemoryUsage() const {
     bytes += sizeof(f) + (f.form.capacity() + f.replacement.capacity()) * sizeof(char16_t);
   }
   for (const std::u16string& s : query_strip_list_) {
+    bytes += sizeof(s) + s.capacity() * sizeof(char16_t);
+  }
+  for (const std::u16string& s : roots_) {
     bytes += sizeof(s) + s.capacity() * sizeof(char16_t);
   }
   return bytes;

@@ -47,6 +47,11 @@ struct StoreSources {
   std::string dict_name = "Dict.txt";
   std::string_view abjad;
   std::string abjad_name = "Abjad.txt";
+  // The root table of the dictionary text (dictionary/root_table.h);
+  // nullopt when there is none. One that does not fit is refused: the store
+  // then has no roots and says why.
+  std::optional<std::string_view> roots;
+  std::string roots_name = "root table";
   // The index cache; nullopt when there is none (the index is then built).
   std::optional<std::string_view> inex;
   std::string inex_name = "inex.txt";

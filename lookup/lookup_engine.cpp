@@ -70,25 +70,48 @@ std::string LogRecordBytes(std::u16string_view record) {
   return EncodeCp1256(std::u16string(record) + u"\r\n");
 }
 
-std::vector<std::u16string_view> LookupEngine::CollectArabic(std::u16string_view word) const {
-  std::vector<std::u16string_view> lines;
+std::u16string DisplayLine(std::u16string_view entry_line, bool& is_verb) {
+  const std::u16string_view tail = entry_line.substr(std::min<std::size_t>(2, entry_line.size()));
+  is_verb = entry_line.empty() || entry_line.front() != u'0';
+  if (!is_verb && SecondField(tail) == u" ") {
+    return std::u16string(tail);
+  }
+  return ReplaceTabs(tail);
+}
+
+View ChooseView(bool merged_view, bool isim_hint, bool fiil_hint, bool verbs_shown,
+                bool nonverbs_shown) {
+  if (merged_view) {
+    return View::kFiilOnly;
+  }
+  if (isim_hint) {
+    return nonverbs_shown ? View::kIsimOnly : View::kFiilOnly;
+  }
+  if (fiil_hint) {
+    return verbs_shown ? View::kFiilOnly : View::kIsimOnly;
+  }
+  if (verbs_shown != nonverbs_shown) {
+    return verbs_shown ? View::kFiilOnly : View::kIsimOnly;
+  }
+  return View::kBoth;
+}
+
+std::vector<std::int32_t> LookupEngine::CollectArabic(std::u16string_view word) const {
+  std::vector<std::int32_t> lines;
   const std::vector<std::u16string_view>& entries = store_.entry_table();
   const std::vector<IndexEntry>& keys = store_.key_index();
   for (const std::int32_t position : search_.Positions(word, CheckIndex(word, store_))) {
     const std::int32_t entry_no = keys[static_cast<std::size_t>(position)].entry_no;
     // An entry number outside the EntryTable gives an empty line.
-    if (entry_no >= 0 && static_cast<std::size_t>(entry_no) < entries.size()) {
-      lines.push_back(entries[static_cast<std::size_t>(entry_no)]);
-    } else {
-      lines.emplace_back();
-    }
+    const bool inside = entry_no >= 0 && static_cast<std::size_t>(entry_no) < entries.size();
+    lines.push_back(inside ? entry_no : -1);
   }
   return lines;
 }
 
-std::vector<std::u16string_view> LookupEngine::CollectIndonesian(std::u16string_view pattern,
-                                                                 bool& limited) const {
-  std::vector<std::u16string_view> lines;
+std::vector<std::int32_t> LookupEngine::CollectIndonesian(std::u16string_view pattern,
+                                                          bool& limited) const {
+  std::vector<std::int32_t> lines;
   const Pattern compiled(pattern);
   if (!compiled.valid()) {
     return lines;
@@ -103,7 +126,7 @@ std::vector<std::u16string_view> LookupEngine::CollectIndonesian(std::u16string_
       limited = true;
       break;
     }
-    lines.push_back(store_.entry_table()[i]);
+    lines.push_back(static_cast<std::int32_t>(i));
   }
   return lines;
 }
@@ -138,9 +161,9 @@ LookupResult LookupEngine::Terjemahkan(const LookupRequest& request) const {
     }
   }
 
-  const std::vector<std::u16string_view> collected = result.mode == QueryMode::kArabic
-                                                         ? CollectArabic(word)
-                                                         : CollectIndonesian(word, result.limited);
+  const std::vector<std::int32_t> collected = result.mode == QueryMode::kArabic
+                                                  ? CollectArabic(word)
+                                                  : CollectIndonesian(word, result.limited);
   result.word = std::move(word);
   result.total = collected.size();
 
@@ -149,35 +172,24 @@ LookupResult LookupEngine::Terjemahkan(const LookupRequest& request) const {
   if (!request.ignore_hamza_shadda) {
     filter.emplace(u"*" + HapusHarakat(request.query, false) + u"*");
   }
-  for (const std::u16string_view line : collected) {
+  for (const std::int32_t entry_no : collected) {
+    const std::u16string_view line = entry_no < 0
+                                         ? std::u16string_view()
+                                         : store_.entry_table()[static_cast<std::size_t>(entry_no)];
     if (line.empty() || (filter && !filter->Matches(HapusHarakat(line, false)))) {
       continue;
     }
-    const std::u16string_view tail = line.substr(std::min<std::size_t>(2, line.size()));
-    if (line.front() == u'0') {
-      result.nonverb_lines.push_back(SecondField(tail) == u" " ? std::u16string(tail)
-                                                               : ReplaceTabs(tail));
-    } else {
-      result.verb_lines.push_back(ReplaceTabs(tail));
-    }
+    bool is_verb = false;
+    std::u16string shown = DisplayLine(line, is_verb);
+    (is_verb ? result.verb_lines : result.nonverb_lines).push_back(std::move(shown));
+    (is_verb ? result.verb_entries : result.nonverb_entries).push_back(entry_no);
   }
   result.nonverb_count = result.nonverb_lines.size();
   result.verb_count = result.total - result.nonverb_count;
   result.status_text = StatusText(result.total, result.verb_count, result.nonverb_count);
 
-  const bool verbs_shown = !result.verb_lines.empty();
-  const bool nonverbs_shown = !result.nonverb_lines.empty();
-  if (result.merged_view) {
-    result.view = View::kFiilOnly;
-  } else if (isim_hint) {
-    result.view = nonverbs_shown ? View::kIsimOnly : View::kFiilOnly;
-  } else if (fiil_hint) {
-    result.view = verbs_shown ? View::kFiilOnly : View::kIsimOnly;
-  } else if (verbs_shown != nonverbs_shown) {
-    result.view = verbs_shown ? View::kFiilOnly : View::kIsimOnly;
-  } else {
-    result.view = View::kBoth;
-  }
+  result.view = ChooseView(result.merged_view, isim_hint, fiil_hint, !result.verb_lines.empty(),
+                           !result.nonverb_lines.empty());
 
   return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ struct LookupResult {
   std::optional<int> attempt;              // cascade attempt 1..254; 0: irregular form only
   std::vector<std::u16string> verb_lines;  // ResultLines without CR LF
   std::vector<std::u16string> nonverb_lines;
+  // The entry number of each line shown, parallel to verb_lines and
+  // nonverb_lines (-1 for a line that names no entry).
+  std::vector<std::int32_t> verb_entries;
+  std::vector<std::int32_t> nonverb_entries;
   std::size_t total = 0;       // lines collected (before the hamza filter)
   std::size_t verb_count = 0;  // total less the non-verb lines shown
   std::size_t nonverb_count = 0;
@@ -51,6 +56,16 @@ struct LookupResult {
   bool not_found = false;
   std::optional<std::u16string> log_record;
 };
+
+// The ResultLine (without CR LF) of an EntryTable line; `is_verb` tells
+// which pane it goes to.
+std::u16string DisplayLine(std::u16string_view entry_line, bool& is_verb);
+
+// The view after a lookup: merged shows the verb pane; a view hint shows its
+// pane (the other when its pane is empty); else the pane that has lines, or
+// both.
+View ChooseView(bool merged_view, bool isim_hint, bool fiil_hint, bool verbs_shown,
+                bool nonverbs_shown);
 
 // The display text of a pane: each line followed by CR LF.
 std::u16string PaneText(const std::vector<std::u16string>& lines);
@@ -86,9 +101,9 @@ class LookupEngine {
   const DictionaryStore& store() const { return store_; }
 
  private:
-  std::vector<std::u16string_view> CollectArabic(std::u16string_view word) const;
-  std::vector<std::u16string_view> CollectIndonesian(std::u16string_view pattern,
-                                                     bool& limited) const;
+  // Entry numbers of the matches, in collection order (-1: none).
+  std::vector<std::int32_t> CollectArabic(std::u16string_view word) const;
+  std::vector<std::int32_t> CollectIndonesian(std::u16string_view pattern, bool& limited) const;
 
   const DictionaryStore& store_;
   KeySearch search_;

@@ -86,7 +86,15 @@ const SessionLookup& LookupSession::Lookup(std::u16string_view text, LookupOrigi
     history_.Record(out.query);
     out.recorded = true;
   }
-  out.result = engine_.Terjemahkan(request);
+  // A root typed with spaces or hyphens (ك ت ب) lists the words of that root.
+  if (const std::optional<std::u16string> root = ParseRootQuery(out.query)) {
+    if (!root_index_) {
+      root_index_.emplace(engine_.store());
+    }
+    out.result = root_index_->Lookup(*root, request);
+  } else {
+    out.result = engine_.Terjemahkan(request);
+  }
   if (out.result.not_found && log_) {
     // A lost record costs nothing but that record; the caller may say so.
     out.log_error =

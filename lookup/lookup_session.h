@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lookup/lookup_engine.h"
+#include "lookup/root_index.h"
 #include "lookup/search_history.h"
 
 namespace darvelo {
@@ -129,6 +130,8 @@ class LookupSession {
   View view_ = View::kBoth;          // ViewMode
   std::optional<SessionLookup> last_;
   std::vector<Listener> listeners_;
+  // Kata Seakar: built at the first root query.
+  std::optional<RootIndex> root_index_;
 };
 
 }  // namespace darvelo

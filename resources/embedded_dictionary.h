@@ -11,6 +11,10 @@ namespace darvelo {
 // the byte length the index cache is checked against.
 std::string_view EmbeddedDictionary();
 
+// The root table of that text (dictionary/root_table.h): UTF-8, one root per
+// entry in entry order, built from the same lexicon rows.
+std::string_view EmbeddedRoots();
+
 // The entries of that text, decoded at build time by the loader's own code,
 // for starts that need none of its keys fields (a trusted index cache).
 const PrebuiltEntries& EmbeddedPrebuiltEntries();

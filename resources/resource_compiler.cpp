@@ -1,8 +1,10 @@
 // Build-time converter of the UTF-8 sources in resources/ into the
 // Windows-1256 files the program reads:
 //
-//   resource_compiler dictionary OUT.bin OUT.cpp [--abjad ABJAD.txt] LEXICON.tsv...
-//     (with an Alphabet, the index cache's keys are prebuilt too)
+//   resource_compiler dictionary OUT.bin OUT.cpp [--roots ROOTS.txt] [--abjad ABJAD.txt]
+//                     LEXICON.tsv...
+//     (the options in any order; with an Alphabet, the index cache's keys are
+//     prebuilt too)
 //   resource_compiler pairs SOURCE.tsv OUT.txt     (syad.txt)
 //   resource_compiler lines SOURCE.txt OUT.txt     (Dict.txt, Abjad.txt)
 //
@@ -11,6 +13,7 @@
 // stops the build with "file:line: message".
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -25,6 +28,7 @@
 #include "dictionary/index_cache.h"
 #include "dictionary/key_index.h"
 #include "dictionary/record_format.h"
+#include "dictionary/root_table.h"
 #include "dictionary/store_builder.h"
 #include "dictionary/utf8.h"
 #include "resources/lexicon_source.h"
@@ -116,6 +120,17 @@ bool WriteOut(const std::string& path, const std::string& bytes) {
     return false;
   }
   return true;
+}
+
+// "ك ت ب" gives "كتب" (the row rules have checked the spacing).
+std::u16string Radicals(const std::u16string& root) {
+  std::u16string out;
+  for (const char16_t c : root) {
+    if (c != u' ') {
+      out.push_back(c);
+    }
+  }
+  return out;
 }
 
 // `text` as the body of a u"" literal in pieces: printable ASCII as it is,
@@ -217,15 +232,10 @@ std::string PrebuiltSource(const DecodedEntries& entries, const PrebuiltKeys& ke
          "}  // namespace darvelo\n";
 }
 
-std::string CppSource(const std::string& bytes, const DecodedEntries& entries,
-                      const PrebuiltKeys& keys) {
-  std::string out =
-      "// Generated from resources/lexicon at build time; do not edit.\n"
-      "#include \"resources/embedded_dictionary.h\"\n\n"
-      "#include <cstdint>\n\n"
-      "namespace darvelo {\nnamespace {\n\n"
-      "// In pieces of 4 KiB: long literals compile slowly.\n"
-      "constexpr char kText[] =\n";
+// A C++ string literal of `bytes`, in pieces of 4 KiB: long literals compile
+// slowly.
+std::string Literal(const char* name, const std::string& bytes) {
+  std::string out = "constexpr char " + std::string(name) + "[] =\n";
   constexpr std::size_t kChunk = 4096;
   for (std::size_t start = 0; start < bytes.size(); start += kChunk) {
     out += "    \"";
@@ -242,10 +252,24 @@ std::string CppSource(const std::string& bytes, const DecodedEntries& entries,
     }
     out += "\"\n";
   }
+  return out + "    \"\";\n\n";
+}
+
+std::string CppSource(const std::string& bytes, const std::string& roots,
+                      const DecodedEntries& entries, const PrebuiltKeys& keys) {
+  std::string out =
+      "// Generated from resources/lexicon at build time; do not edit.\n"
+      "#include \"resources/embedded_dictionary.h\"\n\n"
+      "#include <cstdint>\n\n"
+      "namespace darvelo {\nnamespace {\n\n";
+  out += Literal("kText", bytes);
+  out += Literal("kRoots", roots);
   out +=
-      "    \"\";\n\n}  // namespace\n\n"
+      "}  // namespace\n\n"
       "std::string_view EmbeddedDictionary() {\n"
-      "  return std::string_view(kText, sizeof kText - 1);\n}\n\nnamespace {\n\n";
+      "  return std::string_view(kText, sizeof kText - 1);\n}\n\n"
+      "std::string_view EmbeddedRoots() {\n"
+      "  return std::string_view(kRoots, sizeof kRoots - 1);\n}\n\nnamespace {\n\n";
   return out + PrebuiltSource(entries, keys);
 }
 
@@ -254,7 +278,8 @@ std::string CppSource(const std::string& bytes, const DecodedEntries& entries,
 bool LinesBytes(const std::string& source, std::string& bytes);
 
 int CompileDictionary(const std::string& bin, const std::string& cpp,
-                      const std::string& abjad_source, std::vector<std::string> sources) {
+                      const std::string& abjad_source, const std::string& roots_file,
+                      std::vector<std::string> sources) {
   std::u16string alphabet;
   if (!abjad_source.empty()) {
     Result<std::string> abjad = ReadFileBytes(abjad_source);
@@ -285,7 +310,9 @@ int CompileDictionary(const std::string& bin, const std::string& cpp,
     return 1;
   }
   std::u16string text;
+  std::vector<std::u16string> roots;
   for (const LexiconRow& row : lexicon.rows()) {
+    roots.push_back(Radicals(row.root));
     text += row.kind;
     AppendFieldSeparator(text);
     AppendQuotedField(text, row.meaning);
@@ -308,7 +335,12 @@ int CompileDictionary(const std::string& bin, const std::string& cpp,
       !BuildPrebuiltKeys(bytes, abjad, keys)) {
     return 1;
   }
-  if (!WriteOut(bin, bytes) || !WriteOut(cpp, CppSource(bytes, entries.value(), keys))) {
+  // The root table goes beside the text, one root per row in row order;
+  // the text and its record format stay as they are.
+  const std::string root_table = FormatRootTable(roots);
+  if (!WriteOut(bin, bytes) ||
+      !WriteOut(cpp, CppSource(bytes, root_table, entries.value(), keys)) ||
+      (!roots_file.empty() && !WriteOut(roots_file, root_table))) {
     return 1;
   }
   std::cout << "dictionary text: " << lexicon.rows().size() << " rows, " << bytes.size()
@@ -372,11 +404,20 @@ int CompileLines(const std::string& source, const std::string& out) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() >= 6 && args[0] == "dictionary" && args[3] == "--abjad") {
-    return darvelo::CompileDictionary(args[1], args[2], args[4], {args.begin() + 5, args.end()});
-  }
   if (args.size() >= 4 && args[0] == "dictionary") {
-    return darvelo::CompileDictionary(args[1], args[2], "", {args.begin() + 3, args.end()});
+    // The options, in any order, come before the lexicon sources.
+    std::string abjad;
+    std::string roots;
+    std::size_t next = 3;
+    while (next + 1 < args.size() && (args[next] == "--abjad" || args[next] == "--roots")) {
+      (args[next] == "--abjad" ? abjad : roots) = args[next + 1];
+      next += 2;
+    }
+    if (next < args.size() && args[next].rfind("--", 0) != 0) {
+      return darvelo::CompileDictionary(
+          args[1], args[2], abjad, roots,
+          {args.begin() + static_cast<std::ptrdiff_t>(next), args.end()});
+    }
   }
   if (args.size() == 3 && args[0] == "pairs") {
     return darvelo::CompilePairs(args[1], args[2]);
@@ -384,8 +425,8 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "lines") {
     return darvelo::CompileLines(args[1], args[2]);
   }
-  std::cerr
-      << "usage: resource_compiler dictionary OUT.bin OUT.cpp [--abjad ABJAD] LEXICON.tsv...\n"
-         "       resource_compiler pairs|lines SOURCE OUT\n";
+  std::cerr << "usage: resource_compiler dictionary OUT.bin OUT.cpp [--roots FILE] [--abjad FILE] "
+               "LEXICON.tsv...\n"
+               "       resource_compiler pairs|lines SOURCE OUT\n";
   return 2;
 }

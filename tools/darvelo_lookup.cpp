@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   request.home = home;
   request.dictionary_text = EmbeddedDictionary();
   request.prebuilt = &EmbeddedPrebuiltEntries();
+  request.roots_text = EmbeddedRoots();
   request.dictionary_file = options.dictionary.value_or("");
   // Deliberate: the user's settings are left alone. What the index cache
   // was built from is recorded beside it in the program folder, so a run on
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
       analysed = analysis->Analyse(request, lookup.result);
     }
     const AnalysisOutcome* extra = analysed ? &*analysed : nullptr;
-    std::cout << (options.json ? FormatJson(lookup.query, lookup.result, extra) + "\n"
+    std::cout << (options.json ? FormatJson(lookup.query, lookup.result, extra, &store) + "\n"
                                : FormatText(lookup.result, lookup.ignore_hamza_shadda, extra));
     if (interactive) {
       std::cout.flush();

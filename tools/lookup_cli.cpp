@@ -6,7 +6,9 @@
 #include <string>
 
 #include "dictionary/utf8.h"
+#include "lookup/arabic_text.h"
 #include "lookup/lookup_session.h"
+#include "lookup/root_index.h"
 
 namespace darvelo {
 namespace {
@@ -25,6 +27,37 @@ std::string JsonLines(const std::vector<std::u16string>& lines) {
 
 std::string Utf8(std::u16string_view text) {
   return EncodeUtf8(text);
+}
+
+// --root: "ك ت ب", "ك-ت-ب" or "كتب" becomes the root query "ك ت ب".
+std::optional<std::string> RootQuery(const std::string& value) {
+  std::u16string letters;
+  for (const char16_t c : HapusHarakat(DecodeUtf8(value), false)) {
+    if (c != u' ' && c != u'-') {
+      letters.push_back(c);
+    }
+  }
+  const std::optional<std::u16string> radicals = ParseRootQuery(SpacedRoot(letters));
+  if (!radicals) {
+    return std::nullopt;
+  }
+  return Utf8(SpacedRoot(*radicals));
+}
+
+std::string JsonRoots(const LookupResult& r, const DictionaryStore* store) {
+  std::string out = "[";
+  bool first = true;
+  for (const auto* entries : {&r.verb_entries, &r.nonverb_entries}) {
+    for (const std::int32_t entry_no : *entries) {
+      const std::u16string_view root = store && entry_no >= 0
+                                           ? store->root(static_cast<std::size_t>(entry_no))
+                                           : std::u16string_view();
+      out +=
+          (first ? "" : ",") + (root.empty() ? std::string("null") : JsonString(SpacedRoot(root)));
+      first = false;
+    }
+  }
+  return out + "]";
 }
 
 std::string AnalysisJsonFields(const AnalysisOutcome& a) {
@@ -83,6 +116,15 @@ Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args) {
         return LoadError{"darvelo-lookup", 0, "option " + a + " needs a value"};
       }
       (a == "--home" ? options.home : options.dictionary) = args[++i];
+    } else if (a == "--root") {
+      const std::optional<std::string> root =
+          i + 1 < args.size() ? RootQuery(args[i + 1]) : std::nullopt;
+      if (!root) {
+        return LoadError{"darvelo-lookup", 0,
+                         "option --root needs a root of 3 to 5 Arabic letters (ك ت ب)"};
+      }
+      options.queries.push_back(*root);
+      ++i;
     } else if (a.rfind("--home=", 0) == 0) {
       options.home = a.substr(7);
     } else if (a.rfind("--dictionary=", 0) == 0) {
@@ -96,11 +138,12 @@ Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
   return R"(usage: darvelo-lookup [--home DIR] [--dictionary FILE] [--json] [--strict-hamza]
-                      [--no-analysis] [--stats] [QUERY ...]
+                      [--no-analysis] [--stats] [--root ROOT] [QUERY ...]
 
 Looks each QUERY up in the Arabic-Indonesian dictionary as if it were typed
 into the search box and Enter pressed. Arabic text (vowelled or not, with its
-particles and endings) is looked up by its search key; Latin text is matched
+particles and endings) is looked up by its search key; a root written with
+spaces or hyphens (ك ت ب, ك-ت-ب) lists every word of that root; Latin text is matched
 as a pattern against the Indonesian meanings (* any run, ? one character,
 # one digit, [list], [a-z], [!list]). With no QUERY, queries are read from
 standard input, one per line (UTF-8).
@@ -121,7 +164,9 @@ word are suggested ("Mungkin maksud Anda").
                      format) instead of the embedded one.
   --json             one JSON object per query and line, with the keys query,
                      mode, word, found, attempt, verbs, nonverbs, status,
-                     view, limited, logged, then (unless --no-analysis):
+                     view, limited, logged, root (the root of each line
+                     shown, verbs then non-verbs, "ك ت ب" or null), then
+                     (unless --no-analysis):
                      analysis   null, or when the lookup collected nothing
                                 and an analysis of the word did:
                                 {"key", "parts", "attempt": null}; the
@@ -135,6 +180,8 @@ word are suggested ("Mungkin maksud Anda").
   --no-analysis      the lookup alone: no analysis, other readings or
                      suggestions (the output of earlier versions).
   --stats            print the figures of the loaded dictionary and exit.
+  --root ROOT        list the words of ROOT (ك ت ب, ك-ت-ب or كتب), verbs by
+                     form I to X first; may be given several times.
   --help             this text.
 
 When the program folder has no usable index cache, it is built first (said
@@ -228,7 +275,7 @@ AnalysisOutcome CliAnalysis::Analyse(const LookupRequest& request, const LookupR
 }
 
 std::string FormatJson(std::u16string_view query, const LookupResult& r,
-                       const AnalysisOutcome* analysis) {
+                       const AnalysisOutcome* analysis, const DictionaryStore* store) {
   std::string out = "{\"query\":" + JsonString(query);
   out += ",\"mode\":\"";
   out += r.mode == QueryMode::kArabic ? "arabic" : "indonesian";
@@ -243,6 +290,7 @@ std::string FormatJson(std::u16string_view query, const LookupResult& r,
   out += ",\"limited\":";
   out += r.limited ? "true" : "false";
   out += ",\"logged\":" + (r.log_record ? JsonString(*r.log_record) : std::string("null"));
+  out += ",\"root\":" + JsonRoots(r, store);
   if (analysis != nullptr) {
     out += AnalysisJsonFields(*analysis);
   }

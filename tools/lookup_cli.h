@@ -23,7 +23,7 @@ struct CliOptions {
   bool stats = false;                     // --stats
   bool no_analysis = false;               // --no-analysis
   bool help = false;                      // --help
-  std::vector<std::string> queries;       // UTF-8 as given
+  std::vector<std::string> queries;       // UTF-8 as given; --root ROOT as "ك ت ب"
 };
 
 // Parses the arguments after the program name. An unknown option or an
@@ -62,10 +62,13 @@ class CliAnalysis {
 };
 
 // One lookup as one line of JSON (UTF-8, keys in a fixed order, no newline).
-// With `analysis`, the keys analysis, readings and suggestions follow the
-// others; without, the line holds the lookup's own keys only.
+// "root" follows the lookup's own keys and lists the root of each line shown
+// (verbs, then non-verbs) as "ك ت ب", or null for an entry without one; all
+// null without `store`. With `analysis`, the keys analysis, readings and
+// suggestions follow; without, the line holds the lookup's own keys only.
 std::string FormatJson(std::u16string_view query, const LookupResult& result,
-                       const AnalysisOutcome* analysis = nullptr);
+                       const AnalysisOutcome* analysis = nullptr,
+                       const DictionaryStore* store = nullptr);
 
 // One lookup for a terminal: the status text, then the display lines. With
 // `analysis`, an analysed word shows the analysis's status and lines instead

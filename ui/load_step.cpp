@@ -6,14 +6,15 @@ namespace darvelo {
 
 LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
                            const std::string& dictionary_file, SettingsStore& settings,
-                           const std::function<void()>& reindexing,
-                           const PrebuiltEntries* prebuilt) {
+                           const std::function<void()>& reindexing, const PrebuiltEntries* prebuilt,
+                           std::optional<std::string_view> embedded_roots) {
   LoadRequest request;
   request.home = home;
   request.dictionary_text = embedded;
   request.dictionary_file = dictionary_file;
   request.reindexing = reindexing;
   request.prebuilt = prebuilt;
+  request.roots_text = embedded_roots;
   Result<LoadOutcome> loaded = LoadDictionary(request, settings);
   LoadStepResult result;
   if (!loaded.ok()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,12 @@ struct LoadStepResult {
 // the program folders `home`, through the one load function of dictionary/.
 // `reindexing` runs just before the index is built, so the splash can say
 // that it is rebuilt. `prebuilt`: the embedded text's entries decoded at
-// build time (may be null).
+// build time (may be null). `embedded_roots`: the root table of `embedded`,
+// unused with another text.
 LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
                            const std::string& dictionary_file, SettingsStore& settings,
                            const std::function<void()>& reindexing,
-                           const PrebuiltEntries* prebuilt = nullptr);
+                           const PrebuiltEntries* prebuilt = nullptr,
+                           std::optional<std::string_view> embedded_roots = std::nullopt);
 
 }  // namespace darvelo

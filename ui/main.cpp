@@ -26,6 +26,7 @@
 #include "ui/load_step.h"
 #include "ui/main_window.h"
 #include "ui/popup_controller.h"
+#include "ui/root_command.h"
 #include "ui/splash_window.h"
 
 namespace {
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
   // dictionary of the real size).
   const LoadStepResult loaded = RunLoadStep(
       home, EmbeddedDictionary(), qEnvironmentVariable("DARVELO_DICTIONARY").toStdString(), store,
-      [&splash] { splash.ShowReindexLabel(); }, &EmbeddedPrebuiltEntries());
+      [&splash] { splash.ShowReindexLabel(); }, &EmbeddedPrebuiltEntries(), EmbeddedRoots());
   if (!loaded.error.empty()) {
     splash.hide();
     QMessageBox::critical(nullptr, QString::fromStdU16String(kProgramTitle),
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   new PopupController(window, *clipboard, *selection, *tray);  // the window owns both
   new KeyboardCommand(window, settings, *onboard);
   auto* aux = new AuxWindows(window, settings, session, *shell, home, MakeDialogChooser());
+  const RootCommand kata_seakar(window);
 
   splash.Fade(false, fade);
   splash.close();

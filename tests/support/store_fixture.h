@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ struct StoreFixture {
   std::u16string syad;
   std::u16string dict;
   std::u16string abjad = DefaultAbjad();
+  std::optional<std::string> roots;  // the root table, when there is one
 
   std::unique_ptr<DictionaryStore> Build() const {
     const std::string rows_bytes = EncodeCp1256(rows) + std::string(3, '\0');
@@ -39,6 +41,9 @@ struct StoreFixture {
     sources.syad = syad_bytes;
     sources.dict = dict_bytes;
     sources.abjad = abjad_bytes;
+    if (roots) {
+      sources.roots = *roots;
+    }
     Result<BuiltStore> built = BuildDictionaryStore(sources);
     if (!built.ok()) {
       ADD_FAILURE() << built.error().Text();

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "dictionary/root_table.h"
+#include "tests/support/store_fixture.h"
+
 namespace darvelo {
 namespace {
 
@@ -66,6 +69,37 @@ TEST(CliOptionsTest, SplitsStandardInputAtLf) {
   EXPECT_EQ(Queries(""), (std::vector<std::string>{}));
 }
 
+TEST(CliOptionsTest, RootOptionBecomesARootQuery) {
+  Result<CliOptions> r = ParseCliOptions({"--root", "ك-ت-ب", "كتاب", "--root", "أكل"});
+  ASSERT_TRUE(r.ok()) << r.error().message;
+  EXPECT_EQ(r.value().queries, (std::vector<std::string>{"ك ت ب", "كتاب", "ء ك ل"}));
+  for (const char* bad : {"كت", "k t b", "ك ت ب ك ت ب"}) {
+    SCOPED_TRACE(bad);
+    const Result<CliOptions> refused = ParseCliOptions({"--root", bad});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().message.find("--root needs a root"), std::string::npos);
+  }
+  EXPECT_FALSE(ParseCliOptions({"--root"}).ok());
+}
+
+TEST(CliOptionsTest, JsonGivesTheRootOfEachLineShown) {
+  StoreFixture f;
+  f.rows = Row(1, u"menulis", u"كَتَبَ", u"كتب") + Row(0, u"dan", u"وَ", u"و") +
+           Row(0, u"buku", u"كِتَابٌ", u"كتاب كتب");
+  f.roots = FormatRootTable({u"كتب", u"", u"كتب"});
+  const auto store = f.Build();
+  ASSERT_TRUE(store);
+  const LookupEngine engine(*store);
+  LookupRequest request;
+  request.query = u"كتب";
+  const LookupResult result = engine.Terjemahkan(request);
+  const std::string json = FormatJson(u"كتب", result, nullptr, store.get());
+  EXPECT_NE(json.find(",\"root\":[\"ك ت ب\",\"ك ت ب\"]}"), std::string::npos) << json;
+  request.query = u"و";
+  const std::string rootless = FormatJson(u"و", engine.Terjemahkan(request), nullptr, store.get());
+  EXPECT_NE(rootless.find(",\"root\":[null]}"), std::string::npos) << rootless;
+}
+
 TEST(CliOptionsTest, JsonEscapes) {
   EXPECT_EQ(JsonString(u"a\"b\\c\n\x01كتب"), "\"a\\\"b\\\\c\\n\\u0001كتب\"");
 }
@@ -117,11 +151,11 @@ TEST_F(LookupProcessTest, PrintsJsonPerQueryAndBuildsTheCache) {
       "{\"query\":\"وَالْكِتَاب\",\"mode\":\"arabic\",\"word\":\"كتاب\",\"found\":true,"
       "\"attempt\":17,\"verbs\":[],\"nonverbs\":[\"buku  =  كِتَابٌ ج كُتُبٌ\"],"
       "\"status\":\"1 mufrodat: 0 Fiil, 1 Ghair Fiil (Isim atau Haraf).\",\"view\":2,"
-      "\"limited\":false,\"logged\":null}\n"
+      "\"limited\":false,\"logged\":null,\"root\":[null]}\n"
       "{\"query\":\"rumah\",\"mode\":\"indonesian\",\"word\":\"rumah\",\"found\":false,"
       "\"attempt\":null,\"verbs\":[],\"nonverbs\":[\"rumah  =  بَيْتٌ\"],"
       "\"status\":\"1 mufrodat: 0 Fiil, 1 Ghair Fiil (Isim atau Haraf).\",\"view\":2,"
-      "\"limited\":false,\"logged\":\"rumah\"}\n"
+      "\"limited\":false,\"logged\":\"rumah\",\"root\":[null]}\n"
       "--stderr--\n";
   EXPECT_EQ(out.substr(0, expected.size()), expected);
   EXPECT_NE(out.find("built the index cache"), std::string::npos);
@@ -135,6 +169,13 @@ TEST_F(LookupProcessTest, PrintsJsonPerQueryAndBuildsTheCache) {
   EXPECT_EQ(again.find("built the index cache"), std::string::npos);
 }
 
+TEST_F(LookupProcessTest, RootWithoutRootTableSaysSo) {
+  int status = -1;
+  const std::string out = Run("--root ك-ت-ب", "", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(out.substr(0, out.find('\n')), "Akar ك ت ب\u200E: kamus ini tidak memuat tabel akar.");
+}
+
 TEST_F(LookupProcessTest, JsonGainsAnalysisReadingsAndSuggestions) {
   int status = -1;
   const std::string out = Run("--json", "فسيكتبون\nبيط\nكتب\nrumah\n", &status);
@@ -144,16 +185,17 @@ TEST_F(LookupProcessTest, JsonGainsAnalysisReadingsAndSuggestions) {
       "{\"query\":\"فسيكتبون\",\"mode\":\"arabic\",\"word\":\"فسيكتبون\",\"found\":false,"
       "\"attempt\":null,\"verbs\":[],\"nonverbs\":[],"
       "\"status\":\"0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).\",\"view\":0,"
-      "\"limited\":false,\"logged\":\"فسيكتبون\","
+      "\"limited\":false,\"logged\":\"فسيكتبون\",\"root\":[],"
       "\"analysis\":{\"key\":\"كتب\",\"parts\":[\"ف\",\"س\",\"ي\",\"كتب\",\"ون\"],"
       "\"attempt\":null},\"readings\":[],\"suggestions\":[]}\n"
       "{\"query\":\"بيط\",\"mode\":\"arabic\",\"word\":\"بيط\",\"found\":false,"
       "\"attempt\":null,\"verbs\":[],\"nonverbs\":[],"
       "\"status\":\"0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).\",\"view\":0,"
-      "\"limited\":false,\"logged\":\"بيط\",\"analysis\":null,\"readings\":[],"
+      "\"limited\":false,\"logged\":\"بيط\",\"root\":[],\"analysis\":null,\"readings\":[],"
       "\"suggestions\":[\"بيت\"]}\n";
   EXPECT_EQ(out.substr(0, expected.size()), expected);
-  EXPECT_NE(out.find("\"logged\":null,\"analysis\":null,\"readings\":[],\"suggestions\":[]}"),
+  EXPECT_NE(out.find("\"logged\":null,\"root\":[null"), std::string::npos);
+  EXPECT_NE(out.find("null],\"analysis\":null,\"readings\":[],\"suggestions\":[]}"),
             std::string::npos);
   // The not-found log keeps its records.
   std::ifstream log(home_ / "kosakata belum terdata.txt", std::ios::binary);

@@ -16,6 +16,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// `json` without its "root" fields: the root table goes with the embedded
+// text only, so a text read from a file has none.
+std::string WithoutRoots(std::string json) {
+  const std::string field = ",\"root\":[";
+  for (std::size_t at = json.find(field); at != std::string::npos; at = json.find(field, at)) {
+    json.erase(at, json.find(']', at) + 1 - at);
+  }
+  return json;
+}
+
 class PrebuiltEntriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,7 +75,9 @@ TEST_F(PrebuiltEntriesTest, AnswersEqualThoseOfTheDecodedText) {
   const std::string embedded = Run("embedded", "");
   const std::string decoded = Run("file", file);
   EXPECT_GT(embedded.size(), 100000u);
-  EXPECT_EQ(embedded, decoded);
+  EXPECT_EQ(WithoutRoots(embedded), WithoutRoots(decoded));
+  EXPECT_NE(embedded.find("\"root\":[\"ك ت ب\""), std::string::npos);
+  EXPECT_EQ(decoded.find("\"root\":[\""), std::string::npos);
   EXPECT_EQ(Run("embedded", "--stats --json"), Run("file", file + " --stats --json"));
 }
 
