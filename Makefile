@@ -15,7 +15,7 @@ PACKAGES := cmake g++ ninja-build make pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-hosny-amiri fonts-dejavu-core \
   hunspell hunspell-ar \
-  xvfb xauth xdotool xclip imagemagick x11-utils \
+  xvfb xauth xdotool xclip imagemagick x11-utils poppler-utils unrtf \
   clang libclang-rt-14-dev clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "dictionary/dictionary_loader.h"
+#include "examples/sqlite_example_store.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
 #include "platform/qt/qt_platform.h"
@@ -16,6 +17,7 @@
 #include "settings/qt_settings_store.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
+#include "ui/output_lists.h"
 #include "ui/splash_window.h"
 
 int main(int argc, char** argv) {
@@ -41,6 +43,15 @@ int main(int argc, char** argv) {
       ProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   QtSettingsStore store;
   AppSettings settings(store, "darvelo");
+  // The example sentences: without their database the program does not start.
+  Result<std::unique_ptr<SqliteExampleStore>> examples =
+      SqliteExampleStore::Open(home / kExampleDatabaseFile);
+  if (!examples.ok()) {
+    splash.hide();
+    QMessageBox::critical(nullptr, QString::fromStdU16String(kProgramTitle),
+                          QString::fromStdString(examples.error().Text()));
+    return 1;
+  }
   // DARVELO_DICTIONARY names another dictionary text (for measuring with a
   // dictionary of the real size).
   const LoadStepResult loaded = RunLoadStep(
@@ -65,6 +76,7 @@ int main(int argc, char** argv) {
   LookupSession session(engine, NotFoundLogOf(home));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   MainWindow window(session, settings, *shell, home);
+  new OutputListsController(window, settings, home, examples.value().get());
 
   splash.Fade(false, fade);
   splash.close();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFile>
@@ -127,15 +128,18 @@ void MainWindow::ConnectActions() {
   connect(Action("Back"), &QAction::triggered, this, [this] { SetLatinInput(true); });
   connect(Action("Forward"), &QAction::triggered, this, [this] { SetLatinInput(false); });
   for (const char* name :
-       {"Properties", "Keyboard", "Bookmark", "RemBook", "BookMarkSebelum", "BookMarkSesudah",
-        "ShowBook", "mnuSaveToFile", "mnuPrint", "mnuSimpanKeFile", "mnuHapalan", "mnuOption",
-        "mnuVirtualKeyboard", "mnuAboutTolvex"}) {
+       {"Properties", "Keyboard", "mnuOption", "mnuVirtualKeyboard", "mnuAboutTolvex"}) {
     connect(Action(name), &QAction::triggered, this, &MainWindow::NotAvailableYet);
   }
   connect(Action("mnuFExit"), &QAction::triggered, this, &QWidget::close);
   connect(Action("mnuSalin"), &QAction::triggered, this, [this] {
+    // Plain text only; the verb pane's selection first.
     QTextEdit* pane = panes_->fiil()->textCursor().hasSelection() ? panes_->fiil() : panes_->isim();
-    pane->copy();
+    if (pane->textCursor().hasSelection()) {
+      QString text = pane->textCursor().selectedText();
+      text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+      QGuiApplication::clipboard()->setText(text);
+    }
   });
   connect(Action("mnuPencarianCepat"), &QAction::toggled, this,
           [this](bool quick) { render_mode_ = quick ? RenderMode::kQuick : RenderMode::kNormal; });
@@ -475,7 +479,7 @@ void MainWindow::OnPaneMouseUp(Pane pane, Qt::MouseButton button, QPoint global_
     cmb_cari_->SetText(word.toStdU16String());
     const long n = LeadingNumber(selected.trimmed());
     if (n >= 5000) {
-      NotAvailableYet();  // the picture window and the example sentences
+      emit NumberDoubleClicked(n);  // the picture window or an example sentence
     } else if (cmb_cari_->Text().empty()) {
       showMinimized();
     } else {

@@ -71,6 +71,11 @@ class MainWindow : public QMainWindow {
   ResultPanes* panes() const { return panes_; }
   QString StatusText() const;
 
+ signals:
+  // A double click on a number from 5000 up: the picture window (5000) or
+  // the example sentence of that number.
+  void NumberDoubleClicked(qint64 number);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
