@@ -24,6 +24,7 @@ ExampleWindow::ExampleWindow(const Example& example, QWidget* parent) : QDialog(
   text1_ = new QPlainTextEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setReadOnly(true);
+  text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text1_->setLayoutDirection(Qt::RightToLeft);
   QFont arabic(QStringLiteral("Traditional Arabic"));
   arabic.setPointSizeF(20.25);
@@ -36,6 +37,7 @@ ExampleWindow::ExampleWindow(const Example& example, QWidget* parent) : QDialog(
   text2_ = new QPlainTextEdit(this);
   text2_->setObjectName(QStringLiteral("Text2"));
   text2_->setReadOnly(true);
+  text2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont latin(QStringLiteral("Times New Roman"));
   latin.setPointSize(12);
   latin.setItalic(true);

@@ -64,7 +64,10 @@ class PaneOutputTest : public QObject {
     const DisplaySettings settings;
     ModifHurufArab(doc, kTwoLines, settings);
     QTemporaryDir dir;
-    const std::filesystem::path path = (dir.path() + QStringLiteral("/hasil.rtf")).toStdString();
+    // DARVELO_KEEP_RTF keeps the file for a look.
+    const std::filesystem::path path =
+        qEnvironmentVariable("DARVELO_KEEP_RTF", dir.path() + QStringLiteral("/hasil.rtf"))
+            .toStdString();
     const Result<Done> saved = SaveRtf(doc, PaneBackground(settings), path);
     QVERIFY(saved.ok());
     bool ok = false;

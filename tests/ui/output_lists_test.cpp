@@ -64,6 +64,15 @@ class FakeExamples : public ExampleStore {
   mutable std::vector<std::int64_t> asked;
 };
 
+// DARVELO_SHOTS names a folder where the windows are saved as pictures.
+void Shot(QWidget& w) {
+  const QString dir = qEnvironmentVariable("DARVELO_SHOTS");
+  if (!dir.isEmpty()) {
+    w.show();
+    w.grab().save(dir + QLatin1Char('/') + w.objectName() + QStringLiteral(".png"));
+  }
+}
+
 // What the prompts were asked and answered.
 struct Answers {
   QString rtf_path;
@@ -86,6 +95,7 @@ OutputPrompts FakePrompts(Answers& a) {
   };
   p.run_modal = [&a](QDialog& d) {
     a.modal << d.objectName();
+    Shot(d);
     if (auto* t = d.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))) {
       a.modal_text = t->toPlainText() + QStringLiteral(" | ") +
                      d.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText();
@@ -215,6 +225,7 @@ class OutputListsTest : public QObject {
     bw->list()->setCurrentRow(1);
     QVERIFY(bw->ok_button()->isEnabled());
     bw->move(200, 150);
+    Shot(*bw);
     QTest::mouseClick(bw->ok_button(), Qt::LeftButton);
     QCOMPARE(w->session.last()->query, std::u16string(u"بيت"));
     QTRY_VERIFY(w->lists->bookmark_window() == nullptr);
@@ -257,6 +268,7 @@ class OutputListsTest : public QObject {
     w->Action("mnuHapalan")->trigger();
     QVERIFY(w->lists->memorisation_window()->text()->toPlainText().contains(
         QString::fromUtf16(u"كِتَابٌ ج كُتُبٌ")));
+    Shot(*w->lists->memorisation_window());
   }
 
   void MemorisationThatCannotBeWrittenSaysSo() {
