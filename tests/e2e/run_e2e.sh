@@ -16,7 +16,7 @@ app=""
 first=""
 xvfb=""
 trap 'kill $app $first $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$work"/
+cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$bin"/syawahid.db "$work"/
 cp -r "$bin"/help "$work"/ 2>/dev/null || true
 export XDG_CONFIG_HOME=$work/config DARVELO_HOME=$work DARVELO_NO_FADE=1
 
