@@ -1,26 +1,31 @@
 # The two commands of the README:
 #   make run    installs what is missing, builds, and starts the dictionary
 #   make test   installs what is missing, builds, and runs every test
-# Further targets: build, sanitize (tests under ASan + UBSan), bench, fuzz, deps.
+# Further targets: build, sanitize (tests under ASan + UBSan), bench, fuzz, deps,
+# install (PREFIX, default /usr/local; DESTDIR is honoured), package (the Debian
+# package), package-test (install it, use it, remove it).
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
 
 # Debian packages the build, the tests and the program need.
 PACKAGES := cmake g++ ninja-build make pkg-config \
-  qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins \
+  qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins libqt6svg6 \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-hosny-amiri fonts-dejavu-core \
   hunspell hunspell-ar \
   xvfb xauth xdotool xclip imagemagick x11-utils poppler-utils unrtf \
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format \
+  librsvg2-bin dpkg-dev desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test sanitize bench fuzz clean check-style
+.PHONY: all deps configure build run test sanitize bench fuzz install package package-test clean \
+  check-style
 
 all: build
 
@@ -79,6 +84,18 @@ bench: build
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS.
 fuzz: deps
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package build/darvelo_<version>_<arch>.deb (CPack, dependencies
+# from dpkg-shlibdeps); install it with apt-get install ./build/darvelo_*.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package, uses it as an ordinary user, removes it (as root).
+package-test: package
+	$(SUDO) bash tests/package/run_package_test.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

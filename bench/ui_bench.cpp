@@ -39,7 +39,7 @@ void BM_EnterToPanesPainted(benchmark::State& state) {
   FakeShellLauncher shell;
   QTemporaryDir home;
   LookupSession session(engine, nullptr);
-  MainWindow window(session, settings, shell, home.path().toStdString());
+  MainWindow window(session, settings, shell, std::filesystem::path(home.path().toStdString()));
   window.resize(900, 700);
   window.show();
   QApplication::processEvents();

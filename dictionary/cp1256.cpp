@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "dictionary/text_util.h"
+
 namespace darvelo {
 namespace {
 
@@ -85,8 +87,7 @@ std::string EncodeCp1256(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     // A surrogate pair is one character, written as one "?".
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       ++i;
     }
     bytes.push_back(static_cast<char>(Cp1256Code(c)));

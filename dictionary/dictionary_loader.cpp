@@ -41,6 +41,29 @@ Result<Done> WriteIndexCache(const std::filesystem::path& home, std::string_view
   return Done{};
 }
 
+// The user's own tambahan.txt in the write folder comes before one that
+// is installed with the side files.
+std::optional<std::filesystem::path> FindTambahan(const ProgramPaths& home) {
+  if (auto path = FindFileNoCase(home.write_dir, kTambahanFile)) {
+    return path;
+  }
+  return FindFileNoCase(home.data_dir, kTambahanFile);
+}
+
+// An installed program writes to a per-user folder that a first start
+// has to make.
+Result<Done> MakeWriteFolder(const ProgramPaths& home) {
+  std::error_code ec;
+  if (home.write_dir == home.data_dir || std::filesystem::is_directory(home.write_dir, ec)) {
+    return Done{};
+  }
+  std::filesystem::create_directories(home.write_dir, ec);
+  if (ec) {
+    return LoadError{home.write_dir.string(), 0, "cannot create the folder: " + ec.message()};
+  }
+  return Done{};
+}
+
 }  // namespace
 
 std::filesystem::path ProgramFolder(const std::filesystem::path& executable_folder) {
@@ -50,9 +73,9 @@ std::filesystem::path ProgramFolder(const std::filesystem::path& executable_fold
   return executable_folder;
 }
 
-Result<Done> AppendNotFoundLog(const std::filesystem::path& home, std::string_view record) {
-  const auto path =
-      FindFileNoCase(home, kNotFoundLogFile).value_or(home / std::string(kNotFoundLogFile));
+Result<Done> AppendNotFoundLog(const std::filesystem::path& write_dir, std::string_view record) {
+  const auto path = FindFileNoCase(write_dir, kNotFoundLogFile)
+                        .value_or(write_dir / std::string(kNotFoundLogFile));
   return AppendToFile(path, record);
 }
 
@@ -72,8 +95,12 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   sources.dictionary_text = request.dictionary_text;
   sources.dictionary_name = request.dictionary_name;
 
+  const ProgramPaths& home = request.home;
+  if (Result<Done> r = MakeWriteFolder(home); !r.ok()) {
+    return r.error();
+  }
   std::string tambahan;
-  const auto tambahan_path = FindFileNoCase(request.home, kTambahanFile);
+  const auto tambahan_path = FindTambahan(home);
   if (tambahan_path) {
     Result<std::string> bytes = ReadFileBytes(*tambahan_path);
     if (!bytes.ok()) {
@@ -85,22 +112,22 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   }
 
   if (Result<Done> r =
-          IndexCacheCheck(request.home, request.dictionary_text, sources.tambahan, settings);
+          IndexCacheCheck(home.write_dir, request.dictionary_text, sources.tambahan, settings);
       !r.ok()) {
     return r.error();
   }
 
-  Result<std::string> syad = ReadRequired(request.home, kSyadFile, sources.syad_name);
+  Result<std::string> syad = ReadRequired(home.data_dir, kSyadFile, sources.syad_name);
   if (!syad.ok()) {
     return syad.error();
   }
   sources.syad = syad.value();
-  Result<std::string> dict = ReadRequired(request.home, kDictFile, sources.dict_name);
+  Result<std::string> dict = ReadRequired(home.data_dir, kDictFile, sources.dict_name);
   if (!dict.ok()) {
     return dict.error();
   }
   sources.dict = dict.value();
-  Result<std::string> abjad = ReadRequired(request.home, kAbjadFile, sources.abjad_name);
+  Result<std::string> abjad = ReadRequired(home.data_dir, kAbjadFile, sources.abjad_name);
   if (!abjad.ok()) {
     return abjad.error();
   }
@@ -109,7 +136,7 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   // A cache that cannot even be read is treated like a damaged one: rebuilt.
   std::optional<LoadError> unreadable_cache;
   std::string inex;
-  if (const auto inex_path = FindFileNoCase(request.home, kIndexCacheFile)) {
+  if (const auto inex_path = FindFileNoCase(home.write_dir, kIndexCacheFile)) {
     Result<std::string> bytes = ReadFileBytes(*inex_path);
     if (bytes.ok()) {
       inex = std::move(bytes).value();
@@ -129,14 +156,14 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   outcome.cache_error = unreadable_cache ? unreadable_cache : built.value().cache_error;
 
   if (outcome.index_built) {
-    if (Result<Done> r = WriteIndexCache(request.home, built.value().index_cache,
+    if (Result<Done> r = WriteIndexCache(home.write_dir, built.value().index_cache,
                                          request.dictionary_text.size(), settings);
         !r.ok()) {
       return r.error();
     }
   }
   // BeriIndex's file, rewritten at every start.
-  const auto index_path = PathForWriting(request.home, kLetterIndexFile, kLetterIndexFile);
+  const auto index_path = PathForWriting(home.write_dir, kLetterIndexFile, kLetterIndexFile);
   if (Result<Done> r = WriteFileAtomically(index_path, built.value().letter_index_file); !r.ok()) {
     return r.error();
   }

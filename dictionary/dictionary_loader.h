@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dictionary/dictionary_store.h"
+#include "dictionary/program_paths.h"
 #include "dictionary/result.h"
 #include "dictionary/settings_store.h"
 
@@ -28,9 +29,9 @@ inline constexpr std::string_view kNotFoundLogFile = "kosakata belum terdata.txt
 std::filesystem::path ProgramFolder(const std::filesystem::path& executable_folder);
 
 // Appends one record (Windows-1256 bytes, CR LF included; may be empty, which
-// only creates the file) to the not-found log of `home`, found without
-// regard to case, in a single write.
-Result<Done> AppendNotFoundLog(const std::filesystem::path& home, std::string_view record);
+// only creates the file) to the not-found log in `write_dir` (the program's
+// write folder), found without regard to case, in a single write.
+Result<Done> AppendNotFoundLog(const std::filesystem::path& write_dir, std::string_view record);
 
 // A writer of the not-found log of `home` for the lookup session: appends
 // the record and gives the error's text when it could not.
@@ -38,7 +39,9 @@ std::function<std::optional<std::string>(std::string_view record)> NotFoundLogOf
     std::filesystem::path home);
 
 struct LoadRequest {
-  std::filesystem::path home;        // the program folder
+  // The program folders: side files from data_dir; tambahan.txt from
+  // write_dir, else data_dir; the index cache and Index.txt in write_dir.
+  ProgramPaths home;
   std::string_view dictionary_text;  // Windows-1256 bytes; must outlive the call
   std::string dictionary_name = "dictionary text";
 };
@@ -55,6 +58,7 @@ struct LoadOutcome {
 // The whole loading of the program folder: the index cache check, the side
 // files, the dictionary text and tambahan.txt, the KeyIndex (from inex.txt,
 // or built and written to it whole) and the LetterIndex with Index.txt.
+// A write folder apart from the data folder is created when missing.
 // A required file missing or malformed, a capacity exceeded, or a folder
 // that cannot be written: a LoadError naming the file and line.
 Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& settings);

@@ -1,5 +1,7 @@
 #include "dictionary/utf8.h"
 
+#include "dictionary/text_util.h"
+
 namespace darvelo {
 namespace {
 
@@ -51,7 +53,7 @@ std::u16string DecodeUtf8(std::string_view bytes) {
       cp = (cp << 6) | (static_cast<unsigned char>(bytes[i + taken]) & 0x3F);
       ++taken;
     }
-    if (taken < length || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if (taken < length || cp < min || cp > 0x10FFFF || IsSurrogate(cp)) {
       out.push_back(kReplacement);
       i += static_cast<std::size_t>(taken);
       continue;
@@ -84,7 +86,7 @@ bool IsUtf8Arabic(std::string_view bytes) {
       }
       cp = (cp << 6) | (c & 0x3F);
     }
-    if (cp < kLowest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if (cp < kLowest[length] || cp > 0x10FFFF || IsSurrogate(cp)) {
       return false;
     }
     arabic = arabic || (cp >= 0x0600 && cp <= 0x06FF);
@@ -98,11 +100,10 @@ std::string EncodeUtf8(std::u16string_view text) {
   out.reserve(text.size() * 2);
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t cp = text[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (IsHighSurrogate(cp) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+    } else if (IsSurrogate(cp)) {
       cp = kReplacement;
     }
     if (cp < 0x80) {
@@ -127,8 +128,7 @@ std::string EncodeUtf8(std::u16string_view text) {
 std::size_t CountCodePoints(std::u16string_view text) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       ++i;
     }
     ++n;

@@ -18,6 +18,8 @@ bool FuzzCp1256(std::string_view input);
 bool FuzzPatternMatch(std::string_view input);
 // Input: a flag byte (lookup options), then the query.
 bool FuzzLookup(std::string_view input);
+// Input: a flag byte (lookup and analysis options), then the query.
+bool FuzzAnalysis(std::string_view input);
 // Input: UTF-16LE text of a run (the RTF writer of the result panes).
 bool FuzzRtfWriter(std::string_view input);
 // Input: a double-clicked text, also read as an example source (UTF-8).

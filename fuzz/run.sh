@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-fuzz}
 SECONDS_EACH=${2:-60}
-TARGETS=(record_format cp1256 pattern_match lookup rtf_writer example_number)
+TARGETS=(record_format cp1256 pattern_match lookup analysis rtf_writer example_number)
 SLOW_MS=100
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

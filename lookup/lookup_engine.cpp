@@ -1,6 +1,7 @@
 #include "lookup/lookup_engine.h"
 
 #include "dictionary/cp1256.h"
+#include "dictionary/text_util.h"
 #include "dictionary/utf8.h"
 #include "lookup/arabic_text.h"
 #include "lookup/check_kosakata.h"
@@ -12,11 +13,6 @@ namespace {
 constexpr std::u16string_view kSeparator = u"  =  ";
 constexpr int kFirstArabicCode = 194;
 constexpr std::size_t kLoggedWordLimit = 10;
-
-std::u16string Decimal(std::size_t n) {
-  const std::string s = std::to_string(n);
-  return std::u16string(s.begin(), s.end());
-}
 
 std::u16string ReplaceTabs(std::u16string_view tail) {
   std::u16string out;
@@ -65,8 +61,9 @@ std::u16string PaneText(const std::vector<std::u16string>& lines) {
 }
 
 std::u16string StatusText(std::size_t total, std::size_t verbs, std::size_t nonverbs) {
-  return Decimal(total) + u" mufrodat: " + Decimal(verbs) + u" Fiil, " + Decimal(nonverbs) +
-         u" Ghair Fiil (Isim atau Haraf).";
+  return DecimalText(static_cast<std::int64_t>(total)) + u" mufrodat: " +
+         DecimalText(static_cast<std::int64_t>(verbs)) + u" Fiil, " +
+         DecimalText(static_cast<std::int64_t>(nonverbs)) + u" Ghair Fiil (Isim atau Haraf).";
 }
 
 std::string LogRecordBytes(std::u16string_view record) {

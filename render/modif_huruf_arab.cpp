@@ -10,13 +10,10 @@
 #include <QTextDocument>
 
 #include "render/entry_styles.h"
+#include "render/qt_text.h"
 
 namespace darvelo {
 namespace {
-
-QString Q(std::u16string_view s) {
-  return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 bool IsLineBreak(char16_t c) {
   return c == u'\r' || c == u'\n';

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "dictionary/text_util.h"
+
 namespace darvelo {
 namespace {
 
@@ -96,27 +98,14 @@ std::optional<float> ParseFloat(std::u16string_view text) {
   return value;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // "True"/"False" in any case, or a number as a Basic boolean would read it:
 // 0 is false, 1 and -1 (Basic's True) are true.
 std::optional<bool> ParseBool(std::u16string_view text) {
   if (const std::optional<std::string> word = AsciiWord(text)) {
-    if (EqualsIgnoringCase(*word, "true")) {
+    if (EqualsIgnoringAsciiCase(*word, "true")) {
       return true;
     }
-    if (EqualsIgnoringCase(*word, "false")) {
+    if (EqualsIgnoringAsciiCase(*word, "false")) {
       return false;
     }
   }
@@ -125,11 +114,6 @@ std::optional<bool> ParseBool(std::u16string_view text) {
     return *number != 0;
   }
   return std::nullopt;
-}
-
-std::u16string DecimalText(std::int64_t value) {
-  const std::string s = std::to_string(value);
-  return std::u16string(s.begin(), s.end());
 }
 
 // The shortest text that reads back as the same float.

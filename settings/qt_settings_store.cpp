@@ -1,5 +1,6 @@
 #include "settings/qt_settings_store.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -41,6 +42,27 @@ void QtSettingsStore::Save(std::string_view application, std::string_view sectio
                      FromUtf8(application));
   settings.setValue(KeyPath(section, key), QString::fromStdU16String(std::u16string(value)));
   settings.sync();
+  if (settings.status() != QSettings::NoError && !save_problem_) {
+    save_problem_ = settings.fileName().toStdString() + ": cannot be written";
+  }
+}
+
+std::optional<std::string> QtSettingsStore::CheckUsable(
+    std::initializer_list<std::string_view> applications) const {
+  for (const std::string_view application : applications) {
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                             QString::fromLatin1(kOrganization), FromUtf8(application));
+    const QString file = settings.fileName();
+    const QFileInfo info(file);
+    if (settings.status() == QSettings::AccessError || (info.exists() && !info.isFile()) ||
+        (info.exists() && !info.isReadable())) {
+      return file.toStdString() + ": cannot be read";
+    }
+    if (!settings.isWritable()) {
+      return file.toStdString() + ": cannot be written";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace darvelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,18 @@ class QtSettingsStore : public SettingsStore {
                      std::u16string_view default_value) const override;
   void Save(std::string_view application, std::string_view section, std::string_view key,
             std::u16string_view value) override;
+
+  // Whether the files of `applications` can be read and written: nullopt,
+  // or a message naming the first file that cannot. A store that cannot
+  // write keeps working on what it reads (or the defaults); it only loses
+  // the changes.
+  std::optional<std::string> CheckUsable(std::initializer_list<std::string_view> applications) const;
+
+  // The first failure of a Save since the start, naming the file.
+  const std::optional<std::string>& save_problem() const { return save_problem_; }
+
+ private:
+  std::optional<std::string> save_problem_;
 };
 
 }  // namespace darvelo

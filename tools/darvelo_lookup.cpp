@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,22 +12,25 @@
 
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/file_io.h"
+#include "dictionary/program_paths.h"
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
 #include "resources/embedded_dictionary.h"
 #include "settings/qt_settings_store.h"
+#include "settings/user_data_folder.h"
 #include "tools/lookup_cli.h"
 
 namespace {
 
-std::filesystem::path ProgramFolderOf(const darvelo::CliOptions& options) {
+darvelo::ProgramPaths ProgramPathsOf(const darvelo::CliOptions& options) {
   if (options.home) {
-    return *options.home;
+    return std::filesystem::path(*options.home);
   }
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return darvelo::ProgramFolder(ec ? std::filesystem::current_path() : exe.parent_path());
+  return darvelo::FindProgramPaths(ec ? std::filesystem::current_path() : exe.parent_path(),
+                                   darvelo::UserDataFolder());
 }
 
 int Fail(const std::string& message) {
@@ -48,7 +53,7 @@ int main(int argc, char** argv) {
     std::cout << HelpText();
     return 0;
   }
-  const std::filesystem::path home = ProgramFolderOf(options);
+  const ProgramPaths home = ProgramPathsOf(options);
 
   std::string dictionary_file;
   LoadRequest request;
@@ -66,6 +71,9 @@ int main(int argc, char** argv) {
   }
 
   QtSettingsStore settings;
+  if (const std::optional<std::string> problem = settings.CheckUsable({"darvelo", "frmMain"})) {
+    std::cerr << "darvelo-lookup: settings will not be saved (" << *problem << ")\n";
+  }
   darvelo::Result<LoadOutcome> loaded = LoadDictionary(request, settings);
   if (!loaded.ok()) {
     return Fail(loaded.error().Text());
@@ -76,7 +84,7 @@ int main(int argc, char** argv) {
               << loaded.value().cache_error->Text() << ")\n";
   }
   if (loaded.value().index_built) {
-    std::cerr << "darvelo-lookup: built the index cache in " << home.string() << " ("
+    std::cerr << "darvelo-lookup: built the index cache in " << home.write_dir.string() << " ("
               << store.key_index().size() - 1 << " keys)\n";
   }
   if (options.stats) {
@@ -85,8 +93,12 @@ int main(int argc, char** argv) {
   }
 
   const LookupEngine engine(store);
-  LookupSession session(engine, NotFoundLogOf(home));
+  LookupSession session(engine, NotFoundLogOf(home.write_dir));
   session.SetIgnoreHamzaShadda(!options.strict_hamza);
+  std::unique_ptr<CliAnalysis> analysis;
+  if (!options.no_analysis) {
+    analysis = std::make_unique<CliAnalysis>(engine);
+  }
   // Queries from the arguments, else one per line of standard input, read
   // as they come (so a terminal gets each answer at once).
   const bool from_stdin = options.queries.empty();
@@ -100,8 +112,16 @@ int main(int argc, char** argv) {
     // A lost log record is not worth failing a lookup for.
     const SessionLookup& lookup =
         session.Lookup(session.PrepareQuery(DecodeUtf8(query)), LookupOrigin::kCommandLine);
-    std::cout << (options.json ? FormatJson(lookup.query, lookup.result) + "\n"
-                               : FormatText(lookup.result, lookup.ignore_hamza_shadda));
+    std::optional<AnalysisOutcome> analysed;
+    if (analysis) {
+      LookupRequest request;
+      request.query = lookup.query;
+      request.ignore_hamza_shadda = lookup.ignore_hamza_shadda;
+      analysed = analysis->Analyse(request, lookup.result);
+    }
+    const AnalysisOutcome* extra = analysed ? &*analysed : nullptr;
+    std::cout << (options.json ? FormatJson(lookup.query, lookup.result, extra) + "\n"
+                               : FormatText(lookup.result, lookup.ignore_hamza_shadda, extra));
     if (interactive) {
       std::cout.flush();
     }

@@ -25,6 +25,34 @@ std::string Utf8(std::u16string_view text) {
   return EncodeUtf8(text);
 }
 
+std::string AnalysisJsonFields(const AnalysisOutcome& a) {
+  std::string out = ",\"analysis\":";
+  out += a.analysed ? "{\"key\":" + JsonString(a.key) + ",\"parts\":" + JsonLines(a.parts) +
+                          ",\"attempt\":null}"
+                    : std::string("null");
+  out += ",\"readings\":[";
+  for (std::size_t i = 0; i < a.readings.size(); ++i) {
+    out += (i ? ",{\"key\":" : "{\"key\":") + JsonString(a.readings[i].key) +
+           ",\"parts\":" + JsonLines(a.readings[i].parts) + "}";
+  }
+  out += "],\"suggestions\":[";
+  for (std::size_t i = 0; i < a.suggestions.size(); ++i) {
+    out += (i ? "," : "") + JsonString(a.suggestions[i].key);
+  }
+  return out + "]";
+}
+
+std::string ListText(const char* title, const std::vector<ReadingLine>& lines) {
+  std::string out;
+  if (!lines.empty()) {
+    out += title;
+    for (const ReadingLine& line : lines) {
+      out += "  " + Utf8(line.text) + "\n";
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args) {
@@ -44,6 +72,8 @@ Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args) {
       options.strict_hamza = true;
     } else if (a == "--stats") {
       options.stats = true;
+    } else if (a == "--no-analysis") {
+      options.no_analysis = true;
     } else if (a == "--help" || a == "-h") {
       options.help = true;
     } else if (a == "--home" || a == "--dictionary") {
@@ -64,7 +94,7 @@ Result<CliOptions> ParseCliOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
   return R"(usage: darvelo-lookup [--home DIR] [--dictionary FILE] [--json] [--strict-hamza]
-                      [--stats] [QUERY ...]
+                      [--no-analysis] [--stats] [QUERY ...]
 
 Looks each QUERY up in the Arabic-Indonesian dictionary as if it were typed
 into the search box and Enter pressed. Arabic text (vowelled or not, with its
@@ -73,16 +103,35 @@ as a pattern against the Indonesian meanings (* any run, ? one character,
 # one digit, [list], [a-z], [!list]). With no QUERY, queries are read from
 standard input, one per line (UTF-8).
 
+An Arabic word that the lookup does not find is then analysed (proclitics,
+stem, endings): the best analysis whose stem is a key is shown instead, with
+"Hasil analisis: و + ب + ... —" before the counts. Other readings of the word
+follow every Arabic lookup; when nothing fits, keys within two edits of the
+word are suggested ("Mungkin maksud Anda").
+
   --home DIR         the program folder: syad.txt, Dict.txt, Abjad.txt,
                      tambahan.txt, the index cache inex.txt, Index.txt and the
                      not-found log "kosakata belum terdata.txt".
-                     Default: $DARVELO_HOME, else the folder of this program.
+                     Default: $DARVELO_HOME, else the folder of this program
+                     when it holds syad.txt; an installed program reads
+                     share/darvelo and writes to $XDG_DATA_HOME/Darvelo.
   --dictionary FILE  a dictionary text (Windows-1256 rows of the record
                      format) instead of the embedded one.
   --json             one JSON object per query and line, with the keys query,
                      mode, word, found, attempt, verbs, nonverbs, status,
-                     view, limited, logged.
+                     view, limited, logged, then (unless --no-analysis):
+                     analysis   null, or when the lookup collected nothing
+                                and an analysis of the word did:
+                                {"key", "parts", "attempt": null}; the
+                                verbs, nonverbs and status keys stay those of
+                                the lookup itself;
+                     readings   other analyses whose stem is a key,
+                                [{"key", "parts"}], at most 5;
+                     suggestions  when neither found anything, up to 5
+                                keys within two edits of the word.
   --strict-hamza     hamza forms and shadda must agree (IgnoreHamzaShadda off).
+  --no-analysis      the lookup alone: no analysis, other readings or
+                     suggestions (the output of earlier versions).
   --stats            print the figures of the loaded dictionary and exit.
   --help             this text.
 
@@ -137,7 +186,19 @@ std::string JsonString(std::u16string_view text) {
   return out + "\"";
 }
 
-std::string FormatJson(std::u16string_view query, const LookupResult& r) {
+CliAnalysis::CliAnalysis(const LookupEngine& engine) : engine_(engine), analyser_(engine.store()) {}
+
+CliAnalysis::~CliAnalysis() = default;
+
+AnalysisOutcome CliAnalysis::Analyse(const LookupRequest& request, const LookupResult& result) {
+  if (!suggester_ && result.mode == QueryMode::kArabic && result.total == 0) {
+    suggester_ = std::make_unique<KeySuggester>(engine_.store());
+  }
+  return AnalyseLookup(engine_, analyser_, suggester_.get(), request, result, true);
+}
+
+std::string FormatJson(std::u16string_view query, const LookupResult& r,
+                       const AnalysisOutcome* analysis) {
   std::string out = "{\"query\":" + JsonString(query);
   out += ",\"mode\":\"";
   out += r.mode == QueryMode::kArabic ? "arabic" : "indonesian";
@@ -152,18 +213,30 @@ std::string FormatJson(std::u16string_view query, const LookupResult& r) {
   out += ",\"limited\":";
   out += r.limited ? "true" : "false";
   out += ",\"logged\":" + (r.log_record ? JsonString(*r.log_record) : std::string("null"));
+  if (analysis != nullptr) {
+    out += AnalysisJsonFields(*analysis);
+  }
   return out + "}";
 }
 
-std::string FormatText(const LookupResult& r, bool ignore_hamza_shadda) {
-  std::string out = Utf8(r.status_text) + "\n";
-  for (const auto* lines : {&r.verb_lines, &r.nonverb_lines}) {
+std::string FormatText(const LookupResult& r, bool ignore_hamza_shadda,
+                       const AnalysisOutcome* analysis) {
+  const bool analysed = analysis != nullptr && analysis->analysed;
+  std::string out = Utf8(analysed ? analysis->status_text : r.status_text) + "\n";
+  const std::vector<std::u16string>& verbs = analysed ? analysis->verb_lines : r.verb_lines;
+  const std::vector<std::u16string>& nonverbs =
+      analysed ? analysis->nonverb_lines : r.nonverb_lines;
+  for (const auto* lines : {&verbs, &nonverbs}) {
     for (const std::u16string& line : *lines) {
       out += "  " + Utf8(line) + "\n";
     }
   }
   if (r.limited) {
     out += Utf8(LimitNoticeFor(ignore_hamza_shadda).text) + "\n";
+  }
+  if (analysis != nullptr) {
+    out += ListText("Bacaan lain:\n", analysis->readings);
+    out += ListText("Mungkin maksud Anda:\n", analysis->suggestions);
   }
   return out;
 }

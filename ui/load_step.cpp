@@ -5,7 +5,7 @@
 
 namespace darvelo {
 
-LoadStepResult RunLoadStep(const std::filesystem::path& home, std::string_view embedded,
+LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
                            const std::string& dictionary_file, SettingsStore& settings,
                            const std::function<void()>& reindexing) {
   LoadStepResult result;
@@ -23,7 +23,7 @@ LoadStepResult RunLoadStep(const std::filesystem::path& home, std::string_view e
     request.dictionary_text = other;
     request.dictionary_name = std::filesystem::path(dictionary_file).filename().string();
   }
-  if (!FindFileNoCase(home, kIndexCacheFile) && reindexing) {
+  if (!FindFileNoCase(home.write_dir, kIndexCacheFile) && reindexing) {
     reindexing();
   }
   Result<LoadOutcome> loaded = LoadDictionary(request, settings);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "dictionary/dictionary_store.h"
+#include "dictionary/program_paths.h"
 #include "dictionary/settings_store.h"
 
 namespace darvelo {
@@ -22,9 +23,9 @@ struct LoadStepResult {
 
 // The load step of the main window: the dictionary text (the embedded one,
 // or another that `dictionary_file` names), the side files and the index of
-// the program folder `home`. `reindexing` runs before the loading when the
-// folder has no index cache, so the splash can say that it is rebuilt.
-LoadStepResult RunLoadStep(const std::filesystem::path& home, std::string_view embedded,
+// the program folders `home`. `reindexing` runs before the loading when the
+// write folder has no index cache, so the splash can say that it is rebuilt.
+LoadStepResult RunLoadStep(const ProgramPaths& home, std::string_view embedded,
                            const std::string& dictionary_file, SettingsStore& settings,
                            const std::function<void()>& reindexing);
 

@@ -1,5 +1,6 @@
 // darvelo: the desktop dictionary.
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 
 #include "dictionary/dictionary_loader.h"
+#include "dictionary/program_paths.h"
 #include "examples/sqlite_example_store.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
@@ -15,16 +17,41 @@
 #include "resources/embedded_dictionary.h"
 #include "settings/app_settings.h"
 #include "settings/qt_settings_store.h"
+#include "settings/user_data_folder.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
 #include "ui/output_lists.h"
 #include "ui/splash_window.h"
 
+namespace {
+
+// Qt aborts with a long message when it finds no display; say in one line
+// what is missing and how to try the dictionary without a window.
+bool HasDisplay() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    return true;  // the caller chose a platform (offscreen, xcb, wayland)
+  }
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace darvelo;
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "darvelo: the dictionary window needs a graphical session (DISPLAY is not set); "
+                 "without one, try: darvelo-lookup \u0643\u062A\u0627\u0628, or xvfb-run "
+                 "darvelo\n");
+    return 1;
+  }
   QApplication app(argc, argv);
+  // Deliberate: no application display name, which Qt would append to the
+  // title of every message box ("Selesai" must read "Selesai").
   QApplication::setApplicationName(QStringLiteral("darvelo"));
-  QApplication::setApplicationDisplayName(QString::fromStdU16String(kProgramTitle));
+  // The menu entry id.darvelo.Darvelo.desktop (packaging/): Wayland desktops
+  // match the windows to it by this name.
+  QApplication::setDesktopFileName(QStringLiteral("id.darvelo.Darvelo"));
 
   const std::unique_ptr<SingleInstance> instance = MakeLocalSocketInstance();
   if (instance->ActivateRunning()) {
@@ -39,13 +66,13 @@ int main(int argc, char** argv) {
   splash.repaint();
   splash.Fade(true, fade);
 
-  const std::filesystem::path home =
-      ProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  const ProgramPaths home =
+      FindProgramPaths(QCoreApplication::applicationDirPath().toStdString(), UserDataFolder());
   QtSettingsStore store;
   AppSettings settings(store, "darvelo");
   // The example sentences: without their database the program does not start.
   Result<std::unique_ptr<SqliteExampleStore>> examples =
-      SqliteExampleStore::Open(home / kExampleDatabaseFile);
+      SqliteExampleStore::Open(home.data_dir / kExampleDatabaseFile);
   if (!examples.ok()) {
     splash.hide();
     QMessageBox::critical(nullptr, QString::fromStdU16String(kProgramTitle),
@@ -64,23 +91,31 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (loaded.index_built) {
-    // WriteIndexCache has written the cache; the next start loads it.
-    splash.ShowReindexLabel();
-    QMessageBox::information(nullptr, QStringLiteral("Selesai"),
-                             QStringLiteral("Selesai me-Reindex database (hanya untuk pertama "
-                                            "kali digunakan), silahkan buka kembali"));
+    // WriteIndexCache has written the cache; the next start loads it. The
+    // always-on-top splash goes first, so it cannot cover the OK button.
+    splash.hide();
+    QMessageBox done(QMessageBox::Information, QStringLiteral("Selesai"),
+                     QStringLiteral("Selesai me-Reindex database (hanya untuk pertama "
+                                    "kali digunakan), silahkan buka kembali"),
+                     QMessageBox::Ok);
+    done.setWindowFlag(Qt::WindowStaysOnTopHint);
+    done.exec();
     return 0;
   }
   const DictionaryStore& dictionary = *loaded.store;
   const LookupEngine engine(dictionary);
-  LookupSession session(engine, NotFoundLogOf(home));
+  LookupSession session(engine, NotFoundLogOf(home.write_dir));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   MainWindow window(session, settings, *shell, home);
-  new OutputListsController(window, settings, home, examples.value().get());
+  new OutputListsController(window, settings, home.write_dir, examples.value().get());
 
   splash.Fade(false, fade);
   splash.close();
   window.show();
+  if (const std::optional<std::string> problem = store.CheckUsable({"darvelo", "frmMain"})) {
+    window.ShowNotice(QStringLiteral("Pengaturan tidak akan disimpan: ") +
+                      QString::fromStdString(*problem));
+  }
   instance->Listen([&window] { window.BringToForeground(); });
   // DARVELO_EXIT_AFTER_SHOW=1 ends the program once the window is shown
   // (for timing the start).

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -22,9 +24,11 @@
 #include <QWhatsThis>
 
 #include "dictionary/dictionary_loader.h"
+#include "dictionary/text_util.h"
 #include "lookup/arabic_text.h"
 #include "platform/shell_launcher.h"
 #include "render/modif_huruf_arab.h"
+#include "render/qt_text.h"
 #include "ui/search_box.h"
 #include "ui/window_actions.h"
 
@@ -33,7 +37,6 @@ namespace {
 
 constexpr char16_t kTrayLine[] =
     u" - Memudahkan pencarian kosakata bahasa arab dengan fasilitas Windows Pop-Up";
-constexpr int kTwipsPerInch = 1440;
 // Help topics: F1 opens the page of the focused control.
 constexpr int kSearchBoxTopic = 10;
 constexpr int kToolbarTopic = 40;
@@ -41,10 +44,6 @@ constexpr int kFiilPaneTopic = 90;
 constexpr int kIsimPaneTopic = 100;
 constexpr int kDesignWidthTwips = 8670;
 constexpr int kDesignHeightTwips = 6060;
-
-QString Q(const std::u16string& s) {
-  return QString::fromStdU16String(s);
-}
 
 // The leading digits of a text as a number (0 when there are none).
 long LeadingNumber(const QString& text) {
@@ -61,7 +60,7 @@ long LeadingNumber(const QString& text) {
 }  // namespace
 
 MainWindow::MainWindow(LookupSession& session, AppSettings& settings, ShellLauncher& shell,
-                       std::filesystem::path home, QWidget* parent)
+                       ProgramPaths home, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
       settings_(settings),
@@ -71,6 +70,9 @@ MainWindow::MainWindow(LookupSession& session, AppSettings& settings, ShellLaunc
   setWindowTitle(Q(kProgramTitle));
   display_settings_ = settings_.ReadDisplaySettings();
   actions_ = BuildWindowActions(*this);
+  // The program's icon: the window, its task bar entry and the tray.
+  setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("darvelo"), QIcon(QStringLiteral(":/icons/darvelo.svg"))));
   BuildCentral();
   ConnectActions();
   BuildStatusBar();
@@ -190,6 +192,12 @@ void MainWindow::BuildCentral() {
       QStringLiteral("Ghair Fi'il: kata benda dan huruf (isim atau haraf) yang ditemukan."));
   connect(cmb_cari_, &SearchBox::EnterPressed, this, &MainWindow::OnEnter);
   connect(cmb_cari_, &SearchBox::ListChosen, this, &MainWindow::OnListChosen);
+  connect(cmb_cari_, &SearchBox::TextAtLimit, this, [this](int limit) {
+    sb_status_->setText(
+        QStringLiteral("Teks terlalu panjang: kotak pencarian hanya memuat %1 karakter, sisanya "
+                       "dipotong.")
+            .arg(limit));
+  });
   connect(panes_, &ResultPanes::PaneMouseDown, this, [this] { state_.pane_button_down = true; });
   connect(panes_, &ResultPanes::PaneDoubleClicked, this, &MainWindow::OnPaneDoubleClicked);
   connect(panes_, &ResultPanes::PaneMouseUp, this, &MainWindow::OnPaneMouseUp);
@@ -223,56 +231,89 @@ void MainWindow::BuildTrayIcon() {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) {
     return;  // a desktop without a tray: the program runs without the icon
   }
-  tray_ = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView), this);
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
   tray_->setToolTip(Q(kProgramTitle) + QLatin1Char('\n') + Q(kProgramTitle) + Q(kTrayLine));
   connect(tray_, &QSystemTrayIcon::activated, this, [this] { BringToForeground(); });
   tray_->show();
 }
 
 void MainWindow::RestoreSettings() {
-  const int dpi_x = logicalDpiX() > 0 ? logicalDpiX() : 96;
-  const int dpi_y = logicalDpiY() > 0 ? logicalDpiY() : 96;
-  const auto px_x = [dpi_x](float twips) {
-    return static_cast<int>(twips * dpi_x / kTwipsPerInch);
-  };
-  const auto px_y = [dpi_y](float twips) {
-    return static_cast<int>(twips * dpi_y / kTwipsPerInch);
-  };
+  const auto px_x = [this](float twips) { return TwipsToPixels(twips, logicalDpiX()); };
+  const auto px_y = [this](float twips) { return TwipsToPixels(twips, logicalDpiY()); };
   resize(px_x(kDesignWidthTwips), px_y(kDesignHeightTwips));
   if (const auto splitter = settings_.Get(setting_keys::kSplitter)) {
     panes_->SetSplitterTwips(static_cast<int>(*splitter));
   }
-  QRect geometry = this->geometry();
+  QSize size = this->size();
   if (const auto w = settings_.Get(setting_keys::kWidth)) {
-    geometry.setWidth(std::max(200, px_x(*w)));
+    size.setWidth(std::max(200, px_x(*w)));
   }
   if (const auto h = settings_.Get(setting_keys::kHeight)) {
-    geometry.setHeight(std::max(150, px_y(*h)));
+    size.setHeight(std::max(150, px_y(*h)));
   }
-  resize(geometry.size());
   const auto top = settings_.Get(setting_keys::kTop);
   const auto left = settings_.Get(setting_keys::kLeft);
+  std::optional<QPoint> position;
   if (top || left) {
-    move(left ? px_x(*left) : x(), top ? px_y(*top) : y());
+    position = QPoint(left ? px_x(*left) : x(), top ? px_y(*top) : y());
   }
+  PlaceOnScreen(size, position);
   // Gabung: the merge button's stored state; pressed means merged.
   if (settings_.Get(setting_keys::kGabung)) {
     GabungFiilNonFiil();
   }
 }
 
+// The stored geometry, kept reachable: a size larger than the screen is
+// cut to it, and a window that would open where no screen shows its top
+// (a monitor removed, hand-edited settings) opens centred on the primary
+// screen, as does one without a stored position.
+void MainWindow::PlaceOnScreen(QSize size, std::optional<QPoint> frame_position) {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) {
+    resize(size);
+    if (frame_position) {
+      move(*frame_position);
+    }
+    return;
+  }
+  const QScreen* screen = primary;
+  if (frame_position) {
+    // The top band of the window, where its title bar is, must be on a screen.
+    const QRect title_band(*frame_position + QPoint(0, 0), QSize(size.width(), 24));
+    screen = nullptr;
+    for (const QScreen* candidate : QGuiApplication::screens()) {
+      const QRect seen = candidate->availableGeometry().intersected(title_band);
+      if (seen.width() >= std::min(size.width(), 100) && seen.height() >= 8) {
+        screen = candidate;
+        break;
+      }
+    }
+  }
+  const QRect area = (screen != nullptr ? screen : primary)->availableGeometry();
+  size = size.boundedTo(area.size());
+  resize(size);
+  if (frame_position && screen != nullptr) {
+    move(*frame_position);
+  } else {
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  }
+}
+
 void MainWindow::SaveSettings() {
   settings_.Set(setting_keys::kGabung, session_.merge_checked());
-  // The normal geometry, also when the window is maximised or minimised.
-  const QRect normal = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
-  const int dpi_x = logicalDpiX() > 0 ? logicalDpiX() : 96;
-  const int dpi_y = logicalDpiY() > 0 ? logicalDpiY() : 96;
-  const auto tw_x = [dpi_x](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_x; };
-  const auto tw_y = [dpi_y](int px) { return static_cast<float>(px) * kTwipsPerInch / dpi_y; };
-  settings_.Set(setting_keys::kWidth, tw_x(normal.width()));
-  settings_.Set(setting_keys::kHeight, tw_y(normal.height()));
-  settings_.Set(setting_keys::kTop, tw_y(normal.y()));
-  settings_.Set(setting_keys::kLeft, tw_x(normal.x()));
+  // The normal geometry, also when the window is maximised or minimised;
+  // the position is the frame's, as move() restores it.
+  const bool normal_state = !isMaximized() && !isMinimized();
+  const QRect client = normal_state ? geometry() : normalGeometry();
+  const QPoint frame_offset = geometry().topLeft() - pos();
+  const QPoint position = normal_state ? pos() : client.topLeft() - frame_offset;
+  const auto tw_x = [this](int px) { return PixelsToTwips(px, logicalDpiX()); };
+  const auto tw_y = [this](int px) { return PixelsToTwips(px, logicalDpiY()); };
+  settings_.Set(setting_keys::kWidth, tw_x(client.width()));
+  settings_.Set(setting_keys::kHeight, tw_y(client.height()));
+  settings_.Set(setting_keys::kTop, tw_y(position.y()));
+  settings_.Set(setting_keys::kLeft, tw_x(position.x()));
   settings_.Set(setting_keys::kSplitter, static_cast<float>(panes_->SplitterTwips()));
 }
 
@@ -370,6 +411,10 @@ void MainWindow::ApplyDisplaySettings(const DisplaySettings& display) {
   }
 }
 
+void MainWindow::ShowNotice(const QString& text) {
+  sb_status_->setText(text);
+}
+
 QString MainWindow::StatusText() const {
   return sb_status_->text();
 }
@@ -377,6 +422,23 @@ QString MainWindow::StatusText() const {
 void MainWindow::SelectView(View view) {
   session_.SelectView(view);
   panes_->SetViewMode(static_cast<int>(view));
+  KeepFirstLineVisible();
+}
+
+// A pane whose caret is at its start shows its first line whole, vowel
+// marks included, whatever the resizing of a view change did to its scroll
+// position; again once the layout has settled.
+void MainWindow::KeepFirstLineVisible() {
+  const auto to_top = [this] {
+    for (QTextEdit* pane : {panes_->fiil(), panes_->isim()}) {
+      const QTextCursor cursor = pane->textCursor();
+      if (cursor.position() == 0 && !cursor.hasSelection()) {
+        pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->minimum());
+      }
+    }
+  };
+  to_top();
+  QTimer::singleShot(0, this, to_top);
 }
 
 void MainWindow::GabungFiilNonFiil() {
@@ -519,7 +581,7 @@ void MainWindow::SetLatinInput(bool latin) {
 }
 
 void MainWindow::OpenHelpTopic(int topic) {
-  const std::filesystem::path help = home_ / "help";
+  const std::filesystem::path help = home_.data_dir / "help";
   std::filesystem::path page = help / ("topic-" + std::to_string(topic) + ".html");
   if (topic == 0 || !std::filesystem::exists(page)) {
     page = help / "index.html";
@@ -528,8 +590,10 @@ void MainWindow::OpenHelpTopic(int topic) {
       QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString());
 }
 
+// Deliberate: in the status panel, which covers the status bar's own
+// message area; the lookup's counts come back with the next lookup.
 void MainWindow::NotAvailableYet() {
-  statusBar()->showMessage(QStringLiteral("Fitur ini belum tersedia pada versi ini."), 3000);
+  sb_status_->setText(QStringLiteral("Fitur ini belum tersedia pada versi ini."));
 }
 
 }  // namespace darvelo

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
 
+#include "dictionary/program_paths.h"
 #include "lookup/lookup_session.h"
 #include "render/modif_huruf_arab.h"
 #include "settings/app_settings.h"
@@ -41,10 +43,10 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Everything passed in must outlive the window. `home` is the program
-  // folder (help pages).
-  MainWindow(LookupSession& session, AppSettings& settings, ShellLauncher& shell,
-             std::filesystem::path home, QWidget* parent = nullptr);
+  // Everything passed in must outlive the window. `home` holds the program
+  // folders (help pages in data_dir).
+  MainWindow(LookupSession& session, AppSettings& settings, ShellLauncher& shell, ProgramPaths home,
+             QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The window's half of Terjemahkan: the search box text looked up through
@@ -70,6 +72,9 @@ class MainWindow : public QMainWindow {
   SearchBox* search_box() const { return cmb_cari_; }
   ResultPanes* panes() const { return panes_; }
   QString StatusText() const;
+  // A notice in the status panel, where the user sees it (until the next
+  // lookup writes its counts there).
+  void ShowNotice(const QString& text);
 
  signals:
   // A double click on a number from 5000 up: the picture window (5000) or
@@ -88,6 +93,8 @@ class MainWindow : public QMainWindow {
   void BuildStatusBar();
   void BuildTrayIcon();
   void RestoreSettings();
+  void PlaceOnScreen(QSize size, std::optional<QPoint> frame_position);
+  void KeepFirstLineVisible();
   void SaveSettings();
   void UpdatePaneMetrics();
 
@@ -112,7 +119,7 @@ class MainWindow : public QMainWindow {
   LookupSession& session_;
   AppSettings& settings_;
   ShellLauncher& shell_;
-  std::filesystem::path home_;
+  ProgramPaths home_;
   DisplaySettings display_settings_;
   WindowState state_;
   bool not_found_log_error_shown_ = false;

@@ -4,13 +4,13 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include "dictionary/text_util.h"
 #include "ui/pane_layout.h"
 
 namespace darvelo {
 namespace {
 
 constexpr int kSplitterHeightTwips = 45;
-constexpr int kTwipsPerInch = 1440;
 
 }  // namespace
 
@@ -43,12 +43,11 @@ QTextEdit* ResultPanes::MakePane(const char* object_name) {
 }
 
 int ResultPanes::TwipsToPixels(int twips) const {
-  return twips * logicalDpiY() / kTwipsPerInch;
+  return darvelo::TwipsToPixels(twips, logicalDpiY());
 }
 
 int ResultPanes::PixelsToTwips(int pixels) const {
-  const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
-  return pixels * kTwipsPerInch / dpi;
+  return static_cast<int>(darvelo::PixelsToTwips(pixels, logicalDpiY()));
 }
 
 void ResultPanes::SetViewMode(int view_mode) {

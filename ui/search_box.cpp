@@ -1,7 +1,9 @@
 #include "ui/search_box.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "platform/arabic_keyboard.h"
 
@@ -18,8 +20,15 @@ SearchBox::SearchBox(QWidget* parent) : QComboBox(parent) {
   font.setPointSizeF(14.25);
   setFont(font);
   lineEdit()->installEventFilter(this);
+  // The history's entries keep clear of the list's borders.
+  view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { padding: 1px 8px; }"));
+  SetLatinInputMode(false);
   connect(lineEdit(), &QLineEdit::textChanged, this, [this] { HandleChange(); });
   connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+    if (!choosing_) {
+      return;  // Deliberate: leaving the box is not a choice from the list.
+    }
+    choosing_ = false;
     SetText(itemText(index).toStdU16String());
     emit ListChosen();
   });
@@ -28,6 +37,9 @@ SearchBox::SearchBox(QWidget* parent) : QComboBox(parent) {
 void SearchBox::SetLatinInputMode(bool latin) {
   latin_input_mode_ = latin;
   setLayoutDirection(latin ? Qt::LeftToRight : Qt::RightToLeft);
+  // Deliberate: absolute alignment, so the caret of the empty box stands
+  // where the first letter will: right for Arabic, left for Latin.
+  lineEdit()->setAlignment((latin ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute);
 }
 
 std::u16string SearchBox::Text() const {
@@ -53,6 +65,9 @@ void SearchBox::HandleChange() {
     lineEdit()->setCursorPosition(std::min<int>(cursor, static_cast<int>(stripped.size())));
   }
   in_change_ = false;
+  if (lineEdit()->text().size() >= lineEdit()->maxLength()) {
+    emit TextAtLimit(lineEdit()->maxLength());
+  }
   emit TextChangedStripped();
 }
 
@@ -89,9 +104,27 @@ bool SearchBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SearchBox::keyPressEvent(QKeyEvent* event) {
-  if (!HandleKey(event)) {
-    QComboBox::keyPressEvent(event);
+  if (HandleKey(event)) {
+    return;
   }
+  const int key = event->key();
+  const bool steps = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                     key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+  choosing_ = steps && !(event->modifiers() & Qt::AltModifier);
+  QComboBox::keyPressEvent(event);
+  choosing_ = false;
+}
+
+void SearchBox::showPopup() {
+  choosing_ = true;
+  QComboBox::showPopup();
+}
+
+// The list reports its choice right after closing itself; a close without
+// a choice ends the choosing once the events of the close are handled.
+void SearchBox::hidePopup() {
+  QComboBox::hidePopup();
+  QTimer::singleShot(0, this, [this] { choosing_ = false; });
 }
 
 }  // namespace darvelo

@@ -34,10 +34,14 @@ class SearchBox : public QComboBox {
   void ListChosen();
   // After the change handling (CekBookMark listens here).
   void TextChangedStripped();
+  // The text has reached the most the box holds; a longer paste was cut.
+  void TextAtLimit(int limit);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showPopup() override;
+  void hidePopup() override;
 
  private:
   // Enter and the Arabic key mapping; true when the key was used.
@@ -47,6 +51,10 @@ class SearchBox : public QComboBox {
   Prepare prepare_;
   bool latin_input_mode_ = false;
   bool in_change_ = false;
+  // A choice from the list is under way (the list is open, or an arrow key
+  // steps through it). The combo box also reports a text that merely equals
+  // a list entry when the box loses the focus; that is no choice.
+  bool choosing_ = false;
 };
 
 }  // namespace darvelo

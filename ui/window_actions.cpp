@@ -1,44 +1,64 @@
 #include "ui/window_actions.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
 
+// The icons are compiled into this static library; its resource must be
+// registered by hand, or the linker drops it.
+static void InitIconResources() {
+  Q_INIT_RESOURCE(icons);
+}
+
 namespace darvelo {
 namespace {
 
-// One toolbar command: key, tool tip, icon; a null key is a separator.
+// One toolbar command: key, tool tip, our icon, and the freedesktop icon
+// name whose meaning fits (the desktop's theme is used where it has one);
+// a null key is a separator.
 struct ToolbarButton {
   const char* key;
   const char* tool_tip;
-  QStyle::StandardPixmap icon;
+  const char* icon;
+  const char* theme_icon;
 };
 
 constexpr ToolbarButton kToolbar[] = {
-    {"Sebelum", "", QStyle::SP_ArrowBack},
-    {"Sesudah", "", QStyle::SP_ArrowForward},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Fiil", "Tampilkan Ghair Fi'il Saja", QStyle::SP_ArrowUp},
-    {"Isim", "Tampilkan Fi'il Saja", QStyle::SP_ArrowDown},
-    {"FiilDanIsim", "Tampilkan Fi'il dan Ghair Fi'il", QStyle::SP_TitleBarNormalButton},
-    {"Gabung", "Gabungkan Fiil dan Ghair Fiil", QStyle::SP_TitleBarShadeButton},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Properties", "Properties", QStyle::SP_FileDialogDetailedView},
-    {"Keyboard", "Virtual Keyboard", QStyle::SP_ComputerIcon},
-    {"Back", "Left-to-Right", QStyle::SP_MediaSeekBackward},
-    {"Forward", "Right-to-Left", QStyle::SP_MediaSeekForward},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Bookmark", "Bookmark Kosakata Ini", QStyle::SP_DialogSaveButton},
-    {"RemBook", "Hapus Seluruh Bookmark", QStyle::SP_TrashIcon},
-    {"BookMarkSebelum", "", QStyle::SP_MediaSkipBackward},
-    {"BookMarkSesudah", "", QStyle::SP_MediaSkipForward},
-    {"ShowBook", "Tampilkan Bookmark", QStyle::SP_FileDialogContentsView},
-    {nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Help", "Help", QStyle::SP_DialogHelpButton},
-    {"Help What's This", "Help What's This", QStyle::SP_MessageBoxQuestion},
+    {"Sebelum", "", "history-back", "go-previous"},
+    {"Sesudah", "", "history-forward", "go-next"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"Fiil", "Tampilkan Ghair Fi'il Saja", "view-isim-only", ""},
+    {"Isim", "Tampilkan Fi'il Saja", "view-fiil-only", ""},
+    {"FiilDanIsim", "Tampilkan Fi'il dan Ghair Fi'il", "view-both", ""},
+    {"Gabung", "Gabungkan Fiil dan Ghair Fiil", "view-merge", ""},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"Properties", "Properties", "options", "preferences-system"},
+    {"Keyboard", "Virtual Keyboard", "keyboard", "input-keyboard"},
+    {"Back", "Left-to-Right", "direction-ltr", "format-text-direction-ltr"},
+    {"Forward", "Right-to-Left", "direction-rtl", "format-text-direction-rtl"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"Bookmark", "Bookmark Kosakata Ini", "bookmark-add", "bookmark-new"},
+    {"RemBook", "Hapus Seluruh Bookmark", "bookmark-clear", ""},
+    {"BookMarkSebelum", "", "bookmark-previous", ""},
+    {"BookMarkSesudah", "", "bookmark-next", ""},
+    {"ShowBook", "Tampilkan Bookmark", "bookmark-list", ""},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"Help", "Help", "help", "help-contents"},
+    {"Help What's This", "Help What's This", "help-whats-this", "help-whatsthis"},
 };
+
+// Our icon, or the theme's icon of that meaning when the desktop has one.
+QIcon ToolbarIcon(const ToolbarButton& b) {
+  const QIcon ours(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon)));
+  if (b.theme_icon[0] == '\0') {
+    return ours;
+  }
+  return QIcon::fromTheme(QLatin1String(b.theme_icon), ours);
+}
 
 // One menu item: name, caption ("-" a separator), check mark.
 struct MenuItem {
@@ -84,6 +104,18 @@ constexpr MenuItem kHelpMenu[] = {
     {"mnuAboutTolvex", "Darvelo v3.0", false},
 };
 
+// Swallows the tool tip of a button that has none of its own; Qt would
+// otherwise show the command's internal key.
+class NoToolTip : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+  }
+};
+
 QMenu* AddMenu(QMainWindow& window, const char* name, const char* caption) {
   QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(caption));
   menu->setObjectName(QString::fromLatin1(name));
@@ -106,13 +138,13 @@ QMenu* AddItems(QMenu* menu, const MenuItem (&items)[N], WindowActions& actions)
 }  // namespace
 
 WindowActions BuildWindowActions(QMainWindow& window) {
+  InitIconResources();
   WindowActions actions;
   for (const ToolbarButton& b : kToolbar) {
     if (b.key == nullptr) {
       continue;
     }
-    auto* action =
-        new QAction(window.style()->standardIcon(b.icon), QString::fromLatin1(b.key), &window);
+    auto* action = new QAction(ToolbarIcon(b), QString::fromLatin1(b.key), &window);
     action->setObjectName(QString::fromLatin1(b.key));
     action->setToolTip(QString::fromLatin1(b.tool_tip));
     actions.by_name[b.key] = action;
@@ -139,6 +171,12 @@ WindowActions BuildWindowActions(QMainWindow& window) {
   QToolBar* toolbar = window.addToolBar(QStringLiteral("Toolbar1"));
   toolbar->setObjectName(QStringLiteral("Toolbar1"));
   toolbar->setMovable(false);
+  // Deliberate: compact buttons, so that every command fits at the design
+  // width instead of spilling into an overflow menu over the search box.
+  toolbar->setIconSize(QSize(24, 24));
+  toolbar->setStyleSheet(QStringLiteral(
+      "QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 0px; margin: 0px; }"));
+  auto* no_tool_tip = new NoToolTip(toolbar);
   for (const ToolbarButton& b : kToolbar) {
     if (b.key == nullptr) {
       toolbar->addSeparator();
@@ -147,6 +185,9 @@ WindowActions BuildWindowActions(QMainWindow& window) {
     toolbar->addAction(actions[b.key]);
     if (QWidget* button = toolbar->widgetForAction(actions[b.key])) {
       button->setObjectName(QString::fromLatin1(b.key));
+      if (b.tool_tip[0] == '\0') {
+        button->installEventFilter(no_tool_tip);
+      }
     }
   }
   return actions;

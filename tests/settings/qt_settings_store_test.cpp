@@ -1,6 +1,8 @@
 #include "settings/qt_settings_store.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,42 @@ class QtSettingsStoreTest : public QObject {
     // One INI file per application under the XDG configuration folder.
     QVERIFY(QFile::exists(dir_.path() + QStringLiteral("/Darvelo/frmMain.ini")));
     QVERIFY(QFile::exists(dir_.path() + QStringLiteral("/Darvelo/darvelo.ini")));
+  }
+
+  // A settings folder that is a file, or a settings file that is a folder:
+  // the store reads defaults, loses its writes and says which file.
+  void UnusableSettingsAreNamed_data() {
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("folder is a file") << QStringLiteral("Darvelo") << QStringLiteral("darvelo.ini");
+    QTest::newRow("file is a folder")
+        << QStringLiteral("Darvelo/darvelo.ini") << QStringLiteral("darvelo.ini");
+  }
+  void UnusableSettingsAreNamed() {
+    QFETCH(QString, blocker);
+    QFETCH(QString, named);
+    QTemporaryDir home;
+    // QSettings reads the configuration folder once per process.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+    if (blocker == QStringLiteral("Darvelo")) {
+      QFile file(home.path() + QStringLiteral("/Darvelo"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+      QVERIFY(QDir(home.path()).mkpath(blocker));
+    }
+    QtSettingsStore store;
+    const std::optional<std::string> problem = store.CheckUsable({"darvelo", "frmMain"});
+    QVERIFY(problem.has_value());
+    QVERIFY2(QString::fromStdString(*problem).contains(named), problem->c_str());
+    store.Save("darvelo", "Toolbar", "Gabung", u"0");
+    QCOMPARE(store.Get("darvelo", "Toolbar", "Gabung", u"1"), std::u16string(u"1"));
+    QVERIFY(store.save_problem().has_value());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+  }
+
+  void UsableSettingsHaveNoProblem() {
+    QtSettingsStore store;
+    QVERIFY(!store.CheckUsable({"darvelo", "frmMain"}).has_value());
   }
 
   void HandEditedListReadsAsText() {

@@ -24,6 +24,8 @@ TEST(CliOptionsTest, ParsesOptionsAndQueries) {
   EXPECT_TRUE(r.value().json);
   EXPECT_TRUE(r.value().strict_hamza);
   EXPECT_EQ(r.value().queries, (std::vector<std::string>{"كتب", "--json"}));
+  EXPECT_FALSE(r.value().no_analysis);
+  EXPECT_TRUE(ParseCliOptions({"--no-analysis"}).value().no_analysis);
   EXPECT_FALSE(ParseCliOptions({"--bogus"}).ok());
   EXPECT_FALSE(ParseCliOptions({"--home"}).ok());
 }
@@ -90,7 +92,7 @@ class LookupProcessTest : public ::testing::Test {
 
 TEST_F(LookupProcessTest, PrintsJsonPerQueryAndBuildsTheCache) {
   int status = -1;
-  const std::string out = Run("--json", "وَالْكِتَاب\nrumah\n", &status);
+  const std::string out = Run("--json --no-analysis", "وَالْكِتَاب\nrumah\n", &status);
   EXPECT_EQ(status, 0);
   const std::string expected =
       "{\"query\":\"وَالْكِتَاب\",\"mode\":\"arabic\",\"word\":\"كتاب\",\"found\":true,"
@@ -112,6 +114,44 @@ TEST_F(LookupProcessTest, PrintsJsonPerQueryAndBuildsTheCache) {
   const std::string again = Run("--json كتاب", "", &status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(again.find("built the index cache"), std::string::npos);
+}
+
+TEST_F(LookupProcessTest, JsonGainsAnalysisReadingsAndSuggestions) {
+  int status = -1;
+  const std::string out = Run("--json", "فسيكتبون\nبيط\nكتب\nrumah\n", &status);
+  EXPECT_EQ(status, 0);
+  // The lookup's own keys stay as they are; the analysis follows them.
+  const std::string expected =
+      "{\"query\":\"فسيكتبون\",\"mode\":\"arabic\",\"word\":\"فسيكتبون\",\"found\":false,"
+      "\"attempt\":null,\"verbs\":[],\"nonverbs\":[],"
+      "\"status\":\"0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).\",\"view\":0,"
+      "\"limited\":false,\"logged\":\"فسيكتبون\","
+      "\"analysis\":{\"key\":\"كتب\",\"parts\":[\"ف\",\"س\",\"ي\",\"كتب\",\"ون\"],"
+      "\"attempt\":null},\"readings\":[],\"suggestions\":[]}\n"
+      "{\"query\":\"بيط\",\"mode\":\"arabic\",\"word\":\"بيط\",\"found\":false,"
+      "\"attempt\":null,\"verbs\":[],\"nonverbs\":[],"
+      "\"status\":\"0 mufrodat: 0 Fiil, 0 Ghair Fiil (Isim atau Haraf).\",\"view\":0,"
+      "\"limited\":false,\"logged\":\"بيط\",\"analysis\":null,\"readings\":[],"
+      "\"suggestions\":[\"بيت\"]}\n";
+  EXPECT_EQ(out.substr(0, expected.size()), expected);
+  EXPECT_NE(out.find("\"logged\":null,\"analysis\":null,\"readings\":[],\"suggestions\":[]}"),
+            std::string::npos);
+  // The not-found log keeps its records.
+  std::ifstream log(home_ / "kosakata belum terdata.txt", std::ios::binary);
+  const std::string records(std::istreambuf_iterator<char>(log), {});
+  EXPECT_EQ(records.substr(records.size() - 7), "rumah\r\n");
+}
+
+TEST_F(LookupProcessTest, TextShowsTheAnalysisAndSuggestions) {
+  int status = -1;
+  const std::string out = Run("فسيكتبون بيط", "", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find("Hasil analisis: ف + س + ي + كتب + ون \u2014 2 mufrodat: 1 Fiil, 1 Ghair "
+                     "Fiil (Isim atau Haraf).\n  menulis  =  "),
+            std::string::npos);
+  EXPECT_NE(out.find("Mungkin maksud Anda:\n  بيت: rumah\n"), std::string::npos);
+  const std::string plain = Run("--no-analysis بيط", "", &status);
+  EXPECT_EQ(plain.find("Mungkin"), std::string::npos);
 }
 
 TEST_F(LookupProcessTest, MissingSideFileExitsTwo) {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,8 +75,8 @@ class MainWindowTest : public QObject {
   std::unique_ptr<Window> Open(bool merged = false) {
     auto w = std::make_unique<Window>(engine_, home_);
     w->store.Save("darvelo", "Toolbar", "Gabung", merged ? u"1" : u"0");
-    w->window =
-        std::make_unique<MainWindow>(w->session, w->settings, shell_, home_.path().toStdString());
+    w->window = std::make_unique<MainWindow>(w->session, w->settings, shell_,
+                                             std::filesystem::path(home_.path().toStdString()));
     w->window->show();
     return w;
   }
@@ -241,7 +243,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->store.Get("darvelo", "Toolbar", "Gabung", u""), std::u16string(u"1"));
     QVERIFY(!w->store.Get("frmMain", "Width", "Width", u"").empty());
     LookupSession session(engine_, nullptr);
-    MainWindow again(session, w->settings, shell_, home_.path().toStdString());
+    MainWindow again(session, w->settings, shell_,
+                     std::filesystem::path(home_.path().toStdString()));
     QCOMPARE(again.size(), QSize(700, 520));
     QVERIFY(again.merged_view());
   }
@@ -355,7 +358,8 @@ class MainWindowTest : public QObject {
     w.store.Save("darvelo", "HurufArab", "JenisHurufArab", u"");
     w.store.Save("darvelo", "Latar", "WarnaLatar", u"&HZZZ");
     w.store.Save("darvelo", "Toolbar", "Gabung", u"maybe");
-    MainWindow window(w.session, w.settings, shell_, home_.path().toStdString());
+    MainWindow window(w.session, w.settings, shell_,
+                      std::filesystem::path(home_.path().toStdString()));
     window.show();
     Search(window, u"كتاب");
     QVERIFY(window.StatusText().startsWith(QStringLiteral("1 mufrodat")));
@@ -376,27 +380,28 @@ class MainWindowTest : public QObject {
     int reindexing = 0;
     const auto on_reindex = [&reindexing] { ++reindexing; };
 
-    LoadStepResult first =
-        RunLoadStep(home.path().toStdString(), embedded, "", settings, on_reindex);
+    LoadStepResult first = RunLoadStep(std::filesystem::path(home.path().toStdString()), embedded,
+                                       "", settings, on_reindex);
     QVERIFY(first.error.empty());
     QVERIFY(first.index_built);
     QVERIFY(first.store == nullptr);  // this start ends with the message
     QCOMPARE(reindexing, 1);
     QVERIFY(QFile::exists(home.filePath(QStringLiteral("Inex.txt"))));
 
-    LoadStepResult second =
-        RunLoadStep(home.path().toStdString(), embedded, "", settings, on_reindex);
+    LoadStepResult second = RunLoadStep(std::filesystem::path(home.path().toStdString()), embedded,
+                                        "", settings, on_reindex);
     QVERIFY(second.error.empty());
     QVERIFY(!second.index_built);
     QCOMPARE(second.store->entry_count(), std::size_t{3});
     QCOMPARE(reindexing, 1);
 
     QVERIFY(QFile::remove(home.filePath(QStringLiteral("syad.txt"))));
-    LoadStepResult missing = RunLoadStep(home.path().toStdString(), embedded, "", settings, {});
+    LoadStepResult missing =
+        RunLoadStep(std::filesystem::path(home.path().toStdString()), embedded, "", settings, {});
     QCOMPARE(QString::fromStdString(missing.error),
              QStringLiteral("syad.txt: cannot open: No such file or directory"));
-    LoadStepResult bad_file =
-        RunLoadStep(home.path().toStdString(), embedded, "/nonexistent/dict.txt", settings, {});
+    LoadStepResult bad_file = RunLoadStep(std::filesystem::path(home.path().toStdString()),
+                                          embedded, "/nonexistent/dict.txt", settings, {});
     QVERIFY(
         QString::fromStdString(bad_file.error).startsWith(QStringLiteral("dict.txt: cannot open")));
   }
@@ -408,6 +413,75 @@ class MainWindowTest : public QObject {
     const auto second = MakeLocalSocketInstance();
     QVERIFY(second->ActivateRunning());
     QTRY_COMPARE(activated, 1);
+  }
+
+  // Leaving the box while it holds a history entry other than the current
+  // one is no choice from the list: nothing is looked up again.
+  void LosingFocusDoesNotLookUpAgain() {
+    auto w = Open();
+    Search(*w->window, u"كتاب");
+    Search(*w->window, u"كاتب");
+    w->window->findChild<QAction*>(QStringLiteral("Isim"))->trigger();
+    QCOMPARE(w->window->view_mode(), 1);
+    QSignalSpy chosen(w->window->search_box(), &SearchBox::ListChosen);
+    w->window->search_box()->SetText(u"كتاب");
+    emit w->window->search_box()->lineEdit()->editingFinished();
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(w->window->view_mode(), 1);
+    QCOMPARE(w->window->history().entries().size(), std::size_t{2});
+  }
+
+  // After every lookup and view change a pane starts at its first line.
+  void PanesStartAtTheirFirstLine() {
+    auto w = Open();
+    w->window->resize(500, 300);
+    Search(*w->window, u"*");
+    QTextEdit* fiil = w->window->findChild<QTextEdit*>(QStringLiteral("txtterjemah_Fiil"));
+    QTextEdit* isim = w->window->findChild<QTextEdit*>(QStringLiteral("txtTerjemah_Isim"));
+    for (QTextEdit* pane : {fiil, isim}) {
+      pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+    }
+    Search(*w->window, u"*i*");
+    QTRY_COMPARE(fiil->verticalScrollBar()->value(), 0);
+    QTRY_COMPARE(isim->verticalScrollBar()->value(), 0);
+    w->window->findChild<QAction*>(QStringLiteral("FiilDanIsim"))->trigger();
+    QTRY_COMPARE(fiil->verticalScrollBar()->value(), 0);
+  }
+
+  // A window stored where no screen is, or larger than any, opens whole on
+  // the primary screen.
+  void StoredGeometryIsKeptOnScreen_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("width");
+    QTest::newRow("monitor gone") << QStringLiteral("30000") << QStringLiteral("9000");
+    QTest::newRow("far left") << QStringLiteral("-900000") << QStringLiteral("9000");
+    QTest::newRow("huge") << QStringLiteral("0") << QStringLiteral("1000000");
+  }
+  void StoredGeometryIsKeptOnScreen() {
+    QFETCH(QString, left);
+    QFETCH(QString, width);
+    Window w(engine_, home_);
+    w.store.Save("frmMain", "Left", "Left", left.toStdU16String());
+    w.store.Save("frmMain", "Top", "Top", u"0");
+    w.store.Save("frmMain", "Width", "Width", width.toStdU16String());
+    w.store.Save("frmMain", "Height", "Height", width.toStdU16String());
+    MainWindow window(w.session, w.settings, shell_,
+                      std::filesystem::path(home_.path().toStdString()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("window %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+  }
+
+  // A command of a later version says so where the user looks.
+  void UnbuiltCommandSaysSoInTheStatusPanel() {
+    auto w = Open();
+    auto* unbuilt = w->window->findChild<QAction*>(QStringLiteral("mnuOption"));
+    unbuilt->trigger();
+    QCOMPARE(w->window->StatusText(), QStringLiteral("Fitur ini belum tersedia pada versi ini."));
   }
 };
 

@@ -144,8 +144,8 @@ class OutputListsTest : public QObject {
     QTemporaryDir probe;
     auto w = std::make_unique<Window>(engine_, probe.path());
     w->store.Save("darvelo", "Toolbar", "Gabung", merged ? u"1" : u"0");
-    w->window =
-        std::make_unique<MainWindow>(w->session, w->settings, shell_, w->home.path().toStdString());
+    w->window = std::make_unique<MainWindow>(w->session, w->settings, shell_,
+                                             std::filesystem::path(w->home.path().toStdString()));
     w->lists = new OutputListsController(*w->window, w->settings, w->Home(), &w->examples,
                                          FakePrompts(w->answers));
     w->window->show();
