@@ -18,7 +18,7 @@ PACKAGES := cmake g++ ninja-build make pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-hosny-amiri fonts-dejavu-core \
   hunspell hunspell-ar \
-  xvfb xauth xdotool xclip imagemagick x11-utils openbox \
+  xvfb xauth xdotool xclip imagemagick x11-utils openbox poppler-utils unrtf \
   clang libclang-rt-14-dev clang-format \
   librsvg2-bin dpkg-dev desktop-file-utils appstream
 

@@ -25,5 +25,9 @@ bool FuzzPrintSpelling(std::string_view input);
 // Input: a byte (bit 0: values in UTF-16LE, else UTF-8; the rest: the first
 // key), then values separated by NUL, stored under the keys in turn.
 bool FuzzSettingsValues(std::string_view input);
+// Input: UTF-16LE text of a run (the RTF writer of the result panes).
+bool FuzzRtfWriter(std::string_view input);
+// Input: a double-clicked text, also read as an example source (UTF-8).
+bool FuzzExampleNumber(std::string_view input);
 
 }  // namespace darvelo

@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-fuzz}
 SECONDS_EACH=${2:-60}
-TARGETS=(record_format cp1256 pattern_match lookup analysis print_spelling settings_values)
+TARGETS=(record_format cp1256 pattern_match lookup analysis print_spelling settings_values
+  rtf_writer example_number)
 PARALLEL=2
 SLOW_MS=100
 

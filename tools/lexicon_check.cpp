@@ -1,7 +1,8 @@
 // darvelo-lexicon-check: checks the lexicon sources before they become the
 // dictionary text.
 //
-//   darvelo-lexicon-check [--abjad FILE] [--syad FILE] [--dict Dict.txt] LEXICON.tsv...
+//   darvelo-lexicon-check [--abjad FILE] [--syad FILE] [--dict Dict.txt]
+//                         [--examples syawahid.tsv] LEXICON.tsv...
 //   darvelo-lexicon-check --spelling ALLOW.txt [--hunspell-dict NAME] LEXICON.tsv...
 //
 // Exit status: 0 clean, 1 problems found (printed as "file:line: message"),
@@ -86,6 +87,17 @@ int CheckRows(const darvelo::LexiconCheckOptions& options, const LexiconChecker&
     }
     for (const darvelo::LoadError& error :
          darvelo::CheckStripStrings(darvelo::DecodeCp1256(*dict), *options.dict)) {
+      Print(error);
+      ++problems;
+    }
+  }
+  if (options.examples) {
+    std::optional<std::string> examples = Read(*options.examples);
+    if (!examples) {
+      return kExitUsage;
+    }
+    for (const darvelo::LoadError& error :
+         checker.CheckExampleReferences(*examples, *options.examples)) {
       Print(error);
       ++problems;
     }

@@ -23,6 +23,8 @@ Result<LexiconCheckOptions> ParseLexiconCheckOptions(const std::vector<std::stri
       options.syad = args[++i];
     } else if (a == "--dict") {
       options.dict = args[++i];
+    } else if (a == "--examples") {
+      options.examples = args[++i];
     } else if (a == "--spelling") {
       options.spelling_allow = args[++i];
     } else if (a == "--hunspell-dict") {
@@ -44,7 +46,7 @@ Result<LexiconCheckOptions> ParseLexiconCheckOptions(const std::vector<std::stri
 
 std::string LexiconCheckUsage() {
   return "usage: darvelo-lexicon-check [--abjad FILE] [--syad FILE] [--dict Dict.txt]\n"
-         "                             LEXICON.tsv...\n"
+         "                             [--examples syawahid.tsv] LEXICON.tsv...\n"
          "       darvelo-lexicon-check --spelling ALLOW.txt [--hunspell-dict NAME] "
          "LEXICON.tsv...\n";
 }

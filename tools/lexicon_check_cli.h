@@ -13,6 +13,7 @@ struct LexiconCheckOptions {
   std::string abjad;                          // --abjad FILE: Abjad.txt source
   std::optional<std::string> syad;            // --syad FILE: irregular-form source
   std::optional<std::string> dict;            // --dict FILE: the built Dict.txt
+  std::optional<std::string> examples;        // --examples FILE: syawahid source
   std::optional<std::string> spelling_allow;  // --spelling FILE: the allow-list
   std::string hunspell_dict = "ar";           // --hunspell-dict NAME
   std::vector<std::string> sources;           // the lexicon sources, in order

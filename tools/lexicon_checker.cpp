@@ -5,6 +5,7 @@
 #include <set>
 
 #include "dictionary/cp1256.h"
+#include "dictionary/example_store.h"
 #include "dictionary/utf8.h"
 #include "lookup/arabic_text.h"
 
@@ -162,6 +163,38 @@ LexiconChecker::MasdarReport LexiconChecker::CheckMasdars() const {
     }
   }
   return report;
+}
+
+std::vector<LoadError> LexiconChecker::CheckExampleReferences(std::string_view bytes,
+                                                              std::string_view file_name) const {
+  Result<std::vector<Example>> examples = ParseExampleSource(bytes, file_name);
+  if (!examples.ok()) {
+    return {examples.error()};
+  }
+  std::set<std::int64_t> numbers;
+  for (const Example& e : examples.value()) {
+    numbers.insert(e.id);
+  }
+  std::vector<LoadError> problems;
+  std::set<std::int64_t> referred;
+  for (const LexiconRow& row : rows()) {
+    for (const std::int64_t n : ExampleReferencesIn(row.meaning)) {
+      referred.insert(n);
+      if (numbers.count(n) == 0) {
+        problems.push_back(LoadError{
+            row.file, row.line,
+            "q. " + std::to_string(n) + " has no example sentence in " + std::string(file_name)});
+      }
+    }
+  }
+  for (const std::int64_t n : numbers) {
+    if (referred.count(n) == 0) {
+      problems.push_back(
+          LoadError{std::string(file_name), 0,
+                    "example " + std::to_string(n) + " is referred to by no meaning"});
+    }
+  }
+  return problems;
 }
 
 }  // namespace darvelo

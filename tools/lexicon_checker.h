@@ -60,6 +60,12 @@ class LexiconChecker {
   };
   MasdarReport CheckMasdars() const;
 
+  // Checks the example sentences (the source of syawahid.db, see
+  // ParseExampleSource) against the meanings: every "q. N" of a meaning has
+  // its sentence, and every sentence is referred to by some meaning.
+  std::vector<LoadError> CheckExampleReferences(std::string_view bytes,
+                                                std::string_view file_name) const;
+
  private:
   LexiconSource source_;
 };

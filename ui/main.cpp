@@ -11,6 +11,7 @@
 
 #include "dictionary/dictionary_loader.h"
 #include "dictionary/program_paths.h"
+#include "examples/sqlite_example_store.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/lookup_session.h"
 #include "platform/qt/qt_platform.h"
@@ -25,6 +26,7 @@
 #include "ui/keyboard_command.h"
 #include "ui/load_step.h"
 #include "ui/main_window.h"
+#include "ui/output_lists.h"
 #include "ui/popup_controller.h"
 #include "ui/root_command.h"
 #include "ui/splash_window.h"
@@ -78,6 +80,15 @@ int main(int argc, char** argv) {
       FindProgramPaths(QCoreApplication::applicationDirPath().toStdString(), UserDataFolder());
   QtSettingsStore store;
   AppSettings settings(store, "darvelo");
+  // The example sentences: without their database the program does not start.
+  Result<std::unique_ptr<SqliteExampleStore>> examples =
+      SqliteExampleStore::Open(home.data_dir / kExampleDatabaseFile);
+  if (!examples.ok()) {
+    splash.hide();
+    QMessageBox::critical(nullptr, QString::fromStdU16String(kProgramTitle),
+                          QString::fromStdString(examples.error().Text()));
+    return 1;
+  }
   // DARVELO_DICTIONARY names another dictionary text (for measuring with a
   // dictionary of the real size).
   const LoadStepResult loaded = RunLoadStep(
@@ -114,6 +125,7 @@ int main(int argc, char** argv) {
   new KeyboardCommand(window, settings, *onboard);
   auto* aux = new AuxWindows(window, settings, session, *shell, home, MakeDialogChooser());
   const RootCommand kata_seakar(window);
+  new OutputListsController(window, settings, home.write_dir, examples.value().get());
 
   splash.Fade(false, fade);
   splash.close();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QFile>
@@ -129,14 +130,15 @@ void MainWindow::ConnectActions() {
   });
   connect(Action("Back"), &QAction::triggered, this, [this] { SetLatinInput(true); });
   connect(Action("Forward"), &QAction::triggered, this, [this] { SetLatinInput(false); });
-  for (const char* name : {"Bookmark", "RemBook", "BookMarkSebelum", "BookMarkSesudah", "ShowBook",
-                           "mnuSaveToFile", "mnuPrint", "mnuSimpanKeFile", "mnuHapalan"}) {
-    connect(Action(name), &QAction::triggered, this, &MainWindow::NotAvailableYet);
-  }
   connect(Action("mnuFExit"), &QAction::triggered, this, &QWidget::close);
   connect(Action("mnuSalin"), &QAction::triggered, this, [this] {
+    // Plain text only; the verb pane's selection first.
     QTextEdit* pane = panes_->fiil()->textCursor().hasSelection() ? panes_->fiil() : panes_->isim();
-    pane->copy();
+    if (pane->textCursor().hasSelection()) {
+      QString text = pane->textCursor().selectedText();
+      text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+      QGuiApplication::clipboard()->setText(text);
+    }
   });
   connect(Action("mnuPencarianCepat"), &QAction::toggled, this,
           [this](bool quick) { render_mode_ = quick ? RenderMode::kQuick : RenderMode::kNormal; });
@@ -538,7 +540,7 @@ void MainWindow::OnPaneMouseUp(Pane pane, Qt::MouseButton button, QPoint global_
     cmb_cari_->SetText(word.toStdU16String());
     const long n = LeadingNumber(selected.trimmed());
     if (n >= 5000) {
-      NotAvailableYet();  // the picture window and the example sentences
+      emit NumberDoubleClicked(n);  // the picture window or an example sentence
     } else if (cmb_cari_->Text().empty()) {
       showMinimized();
     } else {
@@ -588,12 +590,6 @@ void MainWindow::OpenHelpTopic(int topic) {
   }
   shell_.OpenUrl(
       QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString());
-}
-
-// Deliberate: in the status panel, which covers the status bar's own
-// message area; the lookup's counts come back with the next lookup.
-void MainWindow::NotAvailableYet() {
-  sb_status_->setText(QStringLiteral("Fitur ini belum tersedia pada versi ini."));
 }
 
 }  // namespace darvelo

@@ -81,6 +81,11 @@ class MainWindow : public QMainWindow {
   // lookup writes its counts there).
   void ShowNotice(const QString& text);
 
+ signals:
+  // A double click on a number from 5000 up: the picture window (5000) or
+  // the example sentence of that number.
+  void NumberDoubleClicked(qint64 number);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -111,8 +116,6 @@ class MainWindow : public QMainWindow {
   void ShowPane(QTextEdit* pane, const std::u16string& text);
   void OpenHelpTopic(int topic);
   void SetLatinInput(bool latin);
-  // Commands that other parts of the program provide.
-  void NotAvailableYet();
 
   QAction* Action(const char* name) const;
 

@@ -21,8 +21,14 @@ xvfb=""
 wm=""
 passed=0
 trap 'kill $app $first $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$work"/
+cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$bin"/syawahid.db "$work"/
 export XDG_CONFIG_HOME=$work/config DARVELO_HOME=$work DARVELO_NO_FADE=1
+# A runtime folder of our own (the single instance of this run alone) and
+# no tip of the day, whose window would take the keys and clicks below.
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME/Darvelo"
+printf '[Options]\nShow%%20Tips%%20at%%20Startup=0\n' >"$XDG_CONFIG_HOME/Darvelo/darvelo.ini"
 
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!

@@ -18,7 +18,7 @@ xvfb=""
 twin_a=""
 twin_b=""
 trap 'kill $app $first $twin_a $twin_b $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$work"/
+cp "$bin"/syad.txt "$bin"/Dict.txt "$bin"/Abjad.txt "$bin"/syawahid.db "$work"/
 cp -r "$bin"/help "$work"/ 2>/dev/null || true
 export XDG_CONFIG_HOME=$work/config DARVELO_HOME=$work DARVELO_NO_FADE=1
 # No tip of the day: its window would take the keys typed below.

@@ -301,9 +301,9 @@ TEST_F(BuiltDictionary, SessionListsARootTypedWithSpacesOrHyphens) {
   EXPECT_EQ(spaced.result.status_text,
             u"Akar ك ت ب\u200E: 31 mufrodat: 6 Fiil, 25 Ghair Fiil (Isim atau Haraf).");
   ASSERT_EQ(spaced.result.verb_lines.size(), 6u);
-  EXPECT_EQ(spaced.result.verb_lines[0], u"menulis  =  كَتَبَ ـُـ كِتَابَةً و كِتَابًا");
+  EXPECT_EQ(spaced.result.verb_lines[0], u"menulis q. 5001  =  كَتَبَ ـُـ كِتَابَةً و كِتَابًا");
   EXPECT_EQ(spaced.result.verb_lines[5], u"meminta menulis, mendiktekan  =  اسْتَكْتَبَ اسْتِكْتَابًا");
-  EXPECT_EQ(spaced.result.nonverb_lines[0], u"buku, kitab  =  كِتَابٌ ج كُتُبٌ");
+  EXPECT_EQ(spaced.result.nonverb_lines[0], u"buku, kitab q. 5030  =  كِتَابٌ ج كُتُبٌ");
   EXPECT_EQ(spaced.view, View::kBoth);
   EXPECT_FALSE(spaced.result.not_found);
   EXPECT_EQ(spaced.fiil_text.substr(0, 7), u"menulis");

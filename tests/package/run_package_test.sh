@@ -69,6 +69,7 @@ apt_get install -y -qq --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
 dpkg -L darvelo | sort >"$work/files"
 for f in /usr/bin/darvelo /usr/bin/darvelo-lookup \
   /usr/share/darvelo/syad.txt /usr/share/darvelo/Dict.txt /usr/share/darvelo/Abjad.txt \
+  /usr/share/darvelo/syawahid.db \
   /usr/share/darvelo/help/index.html \
   /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/darvelo.svg \

@@ -1,6 +1,9 @@
 // Inputs the fuzzers (fuzz/) once failed on, and a few that guard the
 // corners they explore, replayed through the same checks.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -89,6 +92,14 @@ constexpr FuzzRegressionCase kCases[] = {
      "1e39\000-0\000"
      "2147483648"sv},
     {"SettingsUtf16LoneSurrogate", FuzzSettingsValues, "\011\000\330 \000"sv},
+    {"RtfBracesAndBackslash", FuzzRtfWriter, "{\000}\000\\\000"sv},
+    {"RtfControlCharacters", FuzzRtfWriter, "\r\000\n\000\t\000\000\000\177\000"sv},
+    {"RtfLoneSurrogate", FuzzRtfWriter, "\000\330A\000"sv},
+    {"RtfOddByte", FuzzRtfWriter, "A\000B"sv},
+    {"ExampleNumberHuge", FuzzExampleNumber, "99999999999999999999999"sv},
+    {"ExampleNumberInjection", FuzzExampleNumber, "5001 OR 1=1"sv},
+    {"ExampleSourceDuplicate", FuzzExampleNumber, "5001\t\331\203\tx\n5001\t\331\203\ty\n"sv},
+    {"ExampleReferenceLong", FuzzExampleNumber, "q. 99999999999999999999"sv},
 };
 
 class FuzzRegressionTest : public ::testing::TestWithParam<FuzzRegressionCase> {};
@@ -99,6 +110,26 @@ TEST_P(FuzzRegressionTest, KeepsItsPromises) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FuzzRegressionTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The committed seeds of every fuzzer, replayed.
+TEST(FuzzCorpusTest, SeedsKeepThePromises) {
+  const struct {
+    const char* folder;
+    bool (*target)(std::string_view);
+  } targets[] = {{"rtf_writer", FuzzRtfWriter}, {"example_number", FuzzExampleNumber}};
+  for (const auto& t : targets) {
+    const std::filesystem::path folder = std::filesystem::path(DARVELO_FUZZ_CORPUS) / t.folder;
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      SCOPED_TRACE(entry.path().string());
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+      EXPECT_TRUE(t.target(bytes));
+      ++seeds;
+    }
+    EXPECT_GT(seeds, 0) << folder;
+  }
+}
 
 // Found by reading the capacity checks side by side: building allows
 // kTableCapacity keys, but the cache reader stopped one short, so a full

@@ -154,6 +154,25 @@ TEST(LexiconCheckerTest, ReportsCrowdedKeysMostCrowdedFirst) {
   EXPECT_TRUE(checker.CrowdedKeys(4).empty());
 }
 
+TEST(LexiconCheckerTest, ChecksExampleReferencesBothWays) {
+  LexiconChecker checker{std::u16string(kAlphabet)};
+  checker.AddSource(
+      "1\tmenulis q. 5001\tك\u064Eت\u064Eب\u064E\tكتب\tك ت ب\n"
+      "0\tbuku q. 5002; kitab q. 5009\tك\u0650ت\u064Eاب\u064C\tكتاب\tك ت ب\n",
+      "t.tsv");
+  const std::string examples =
+      "# sentences\n"
+      "5001\tك\u064Eت\u064Eب\u064E\tia menulis\n"
+      "5002\tك\u0650ت\u064Eاب\u064C\tsebuah buku\n"
+      "5003\tب\u064Eي\u0652ت\u064C\tsebuah rumah\n";
+  EXPECT_EQ(Messages(checker.CheckExampleReferences(examples, "syawahid.tsv")),
+            "t.tsv:2: q. 5009 has no example sentence in syawahid.tsv\n"
+            "syawahid.tsv: example 5003 is referred to by no meaning\n");
+  // A broken source is reported at its line.
+  EXPECT_EQ(Messages(checker.CheckExampleReferences("5001\tx\ty\n", "syawahid.tsv")),
+            "syawahid.tsv:1: the sentence holds no Arabic letter\n");
+}
+
 TEST(LexiconCheckerTest, ChecksIrregularFormsAgainstKeys) {
   LexiconChecker checker{std::u16string(kAlphabet)};
   checker.AddSource(ReadFixture("checker_good.tsv"), "checker_good.tsv");

@@ -496,14 +496,6 @@ class MainWindowTest : public QObject {
                             .arg(window.width())
                             .arg(window.height())));
   }
-
-  // A command of a later version says so where the user looks.
-  void UnbuiltCommandSaysSoInTheStatusPanel() {
-    auto w = Open();
-    auto* unbuilt = w->window->findChild<QAction*>(QStringLiteral("mnuHapalan"));
-    unbuilt->trigger();
-    QCOMPARE(w->window->StatusText(), QStringLiteral("Fitur ini belum tersedia pada versi ini."));
-  }
 };
 
 }  // namespace darvelo
