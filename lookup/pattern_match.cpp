@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
+#include "dictionary/text_util.h"
+
 namespace darvelo {
 namespace {
 
 // Reads the code point at `i` and advances `i` past it.
 char32_t NextCodePoint(std::u16string_view s, std::size_t& i) {
   const char16_t c = s[i++];
-  if (c >= 0xD800 && c <= 0xDBFF && i < s.size() && s[i] >= 0xDC00 && s[i] <= 0xDFFF) {
+  if (IsHighSurrogate(c) && i < s.size() && IsLowSurrogate(s[i])) {
     const char16_t low = s[i++];
     return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (low - 0xDC00);
   }
@@ -217,7 +219,7 @@ bool Pattern::Matches(std::u16string_view text) const {
     return false;
   }
   for (const char16_t c : text) {
-    if (c >= 0xD800 && c <= 0xDFFF) {
+    if (IsSurrogate(c)) {
       const std::u32string points = CodePoints(text);
       return MatchCodePoints(points.data(), points.size());
     }

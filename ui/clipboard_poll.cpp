@@ -1,6 +1,7 @@
 #include "ui/clipboard_poll.h"
 
 #include "lookup/arabic_text.h"
+#include "lookup/print_spelling.h"
 
 namespace darvelo {
 namespace {
@@ -17,8 +18,11 @@ std::u16string_view StripSpaces(std::u16string_view text) {
 
 }  // namespace
 
+// Text copied from a Quran app or a web page may begin with alef wasla, a
+// presentation form or a byte-order mark: its first letter is that of its
+// print spelling.
 bool ClipboardPoll::StartsArabic(std::u16string_view stripped) {
-  return IsHurufArab(stripped);
+  return IsHurufArab(ToPrintSpelling(stripped));
 }
 
 std::optional<std::u16string> ClipboardPoll::Check(const std::optional<std::u16string>& text) {

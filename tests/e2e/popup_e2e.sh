@@ -124,6 +124,26 @@ case "$(pane_text)" in
   *) fail "the copied word was not looked up" ;;
 esac
 
+# A word copied from a Quran app, in the Uthmani script: alef wasla, the
+# dagger alef and the Quranic sukun (ٱلْكِتَٰبِ). Another word first, so the
+# panes change.
+printf '%s' 'بيت' | xclip -i -selection clipboard
+for _ in $(seq 30); do
+  case "$(pane_text)" in *rumah*) break ;; esac
+  sleep 0.1
+done
+printf '\xd9\xb1\xd9\x84\xdb\xa1\xd9\x83\xd9\x90\xd8\xaa\xd9\x8e\xd9\xb0\xd8\xa8\xd9\x90' |
+  xclip -i -selection clipboard
+for _ in $(seq 30); do
+  case "$(pane_text)" in *buku*) break ;; esac
+  sleep 0.1
+done
+sleep 0.3
+case "$(pane_text)" in
+  *buku*) pass "a copied Uthmani word was looked up" ;;
+  *) fail "the copied Uthmani word was not looked up" ;;
+esac
+
 # Double-click mode: Tools, "&Aktifkan Double Klik ...". Then another
 # client takes the PRIMARY selection, as a double click in it would.
 clip_before=$(xclip -o -selection clipboard 2>/dev/null || true)
