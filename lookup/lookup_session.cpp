@@ -58,6 +58,15 @@ LimitNotice LimitNoticeFor(bool ignore_hamza_shadda) {
 LookupSession::LookupSession(const LookupEngine& engine, NotFoundLogWriter log)
     : engine_(engine), log_(std::move(log)) {}
 
+LookupSession::~LookupSession() = default;
+
+void LookupSession::EnableAnalysis(bool show_readings) {
+  if (!analyser_) {
+    analyser_ = std::make_unique<WordAnalyser>(engine_.store());
+  }
+  show_readings_ = show_readings;
+}
+
 std::u16string LookupSession::PrepareQuery(std::u16string_view text) const {
   return ApplyQueryStripList(ToPrintSpelling(text), engine_.store().query_strip_list());
 }
@@ -92,6 +101,7 @@ const SessionLookup& LookupSession::Lookup(std::u16string_view text, LookupOrigi
       root_index_.emplace(engine_.store());
     }
     out.result = root_index_->Lookup(*root, request);
+    out.root_lookup = true;
   } else {
     out.result = engine_.Terjemahkan(request);
   }
@@ -102,9 +112,29 @@ const SessionLookup& LookupSession::Lookup(std::u16string_view text, LookupOrigi
   }
   merged_view_ = out.result.merged_view;
   out.merged_view = merged_view_;
-  if (out.result.total > 0) {
-    const std::u16string verbs = PaneText(out.result.verb_lines);
-    const std::u16string nonverbs = PaneText(out.result.nonverb_lines);
+  out.status_text = out.result.status_text;
+  view_ = out.result.view;
+  const std::vector<std::u16string>* verb_lines = &out.result.verb_lines;
+  const std::vector<std::u16string>* nonverb_lines = &out.result.nonverb_lines;
+  bool show = out.result.total > 0;
+  if (analyser_ && !out.root_lookup) {
+    // After the lookup and apart from it: its result stays as it is.
+    if (out.result.total == 0 && !suggester_ && out.result.mode == QueryMode::kArabic) {
+      suggester_ = std::make_unique<KeySuggester>(engine_.store());
+    }
+    out.analysis =
+        AnalyseLookup(engine_, *analyser_, suggester_.get(), request, out.result, show_readings_);
+    if (out.analysis->analysed) {
+      verb_lines = &out.analysis->verb_lines;
+      nonverb_lines = &out.analysis->nonverb_lines;
+      show = true;
+      out.status_text = out.analysis->status_text;
+      view_ = out.analysis->view;
+    }
+  }
+  if (show) {
+    const std::u16string verbs = PaneText(*verb_lines);
+    const std::u16string nonverbs = PaneText(*nonverb_lines);
     if (merged_view_) {
       out.fiil_text = verbs + nonverbs;
     } else {
@@ -112,7 +142,6 @@ const SessionLookup& LookupSession::Lookup(std::u16string_view text, LookupOrigi
       out.isim_text = nonverbs;
     }
   }
-  view_ = out.result.view;
   out.view = view_;
   isim_view_hint_ = false;
   fiil_view_hint_ = false;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lookup/analysis_lookup.h"
 #include "lookup/lookup_engine.h"
 #include "lookup/root_index.h"
 #include "lookup/search_history.h"
@@ -58,6 +60,12 @@ struct SessionLookup {
   bool refill_search_list = false;       // RefillSearchList follows
   bool enable_history_commands = false;  // EnableHistoryCommands follows
   std::optional<std::string> log_error;  // the not-found record was lost
+  bool root_lookup = false;              // a root (ك ت ب) was listed
+  // The status bar's text: the lookup's, or the analysis's when the lookup
+  // collected nothing and an analysis did (the panes then show its lines).
+  std::u16string status_text;
+  // With analysis on: the analysis, the other readings and the suggestions.
+  std::optional<AnalysisOutcome> analysis;
 };
 
 // The lookup state shared by every window that looks something up: the
@@ -71,6 +79,13 @@ class LookupSession {
   using Listener = std::function<void(const SessionLookup&)>;
 
   LookupSession(const LookupEngine& engine, NotFoundLogWriter log);
+  ~LookupSession();
+
+  // Every later Arabic lookup is followed by an analysis of the word: when
+  // the lookup collects nothing, the best analysis's entries are shown; the
+  // other readings (when `show_readings`) and the did-you-mean keys come
+  // with each lookup. Off until called.
+  void EnableAnalysis(bool show_readings);
 
   // The search box's change handling: brings copied Quranic and web text to
   // print spelling, then removes the QueryStripList strings.
@@ -130,6 +145,9 @@ class LookupSession {
   View view_ = View::kBoth;          // ViewMode
   std::optional<SessionLookup> last_;
   std::vector<Listener> listeners_;
+  std::unique_ptr<WordAnalyser> analyser_;
+  std::unique_ptr<KeySuggester> suggester_;  // built at the first word not found
+  bool show_readings_ = true;
   // Kata Seakar: built at the first root query.
   std::optional<RootIndex> root_index_;
 };

@@ -98,7 +98,7 @@ inline constexpr Setting<ByteLength> kSizeMufrodat{
 
 // Our own keys, beyond the program's original table.
 // Whether the other readings of a word are listed below the panes.
-inline constexpr Setting<bool> kShowReadings{kProgramApplication, "Options", "Show Readings",
+inline constexpr Setting<bool> kShowReadings{kProgramApplication, "Options", "ShowOtherReadings",
                                              SettingKind::kFlag, true};
 
 }  // namespace setting_keys

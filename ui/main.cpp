@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
   const DictionaryStore& dictionary = *loaded.store;
   const LookupEngine engine(dictionary);
   LookupSession session(engine, NotFoundLogOf(home.write_dir));
+  session.EnableAnalysis(settings.Get(setting_keys::kShowReadings));
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   const std::unique_ptr<Clipboard> clipboard = MakeQtClipboard();
   const std::unique_ptr<SelectionWatcher> selection = MakeQtSelectionWatcher();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -183,6 +184,16 @@ void MainWindow::BuildCentral() {
   layout->addWidget(cmb_cari_);
   panes_ = new ResultPanes(central);
   layout->addWidget(panes_, 1);
+  // The other readings of the word and the did-you-mean keys: a slim list
+  // under the panes, hidden while empty; a click looks the key up.
+  lst_bacaan_ = new QListWidget(central);
+  lst_bacaan_->setObjectName(QStringLiteral("lstBacaan"));
+  lst_bacaan_->setLayoutDirection(Qt::RightToLeft);
+  lst_bacaan_->setFrameShape(QFrame::NoFrame);
+  lst_bacaan_->hide();
+  layout->addWidget(lst_bacaan_);
+  connect(lst_bacaan_, &QListWidget::itemActivated, this, &MainWindow::OnReadingChosen);
+  connect(lst_bacaan_, &QListWidget::itemClicked, this, &MainWindow::OnReadingChosen);
   setCentralWidget(central);
   hover_ = new HoverWordTracker(panes_->fiil(), panes_->isim(), this);
   panes_->fiil()->setWhatsThis(QStringLiteral("Fi'il: kata kerja yang ditemukan."));
@@ -375,7 +386,8 @@ void MainWindow::ShowLookup(const SessionLookup& lookup) {
     cmb_cari_->SetText(lookup.query);
   }
   cmb_cari_->lineEdit()->selectAll();
-  sb_status_->setText(Q(lookup.result.status_text));
+  sb_status_->setText(Q(lookup.status_text));
+  ShowReadings(lookup);
   SelectView(lookup.view);
   if (lookup.log_error && !not_found_log_error_shown_) {
     not_found_log_error_shown_ = true;
@@ -397,6 +409,37 @@ void MainWindow::ShowLookup(const SessionLookup& lookup) {
     cmb_cari_->SetText(lookup.box_text);
     cmb_cari_->lineEdit()->selectAll();
   }
+}
+
+void MainWindow::ShowReadings(const SessionLookup& lookup) {
+  lst_bacaan_->clear();
+  if (lookup.analysis) {
+    for (const ReadingLine& line : lookup.analysis->readings) {
+      auto* item = new QListWidgetItem(Q(u"Bacaan lain: " + line.text), lst_bacaan_);
+      item->setData(Qt::UserRole, Q(line.key));
+    }
+    for (const ReadingLine& line : lookup.analysis->suggestions) {
+      auto* item = new QListWidgetItem(Q(u"Mungkin maksud Anda: " + line.text), lst_bacaan_);
+      item->setData(Qt::UserRole, Q(line.key));
+    }
+  }
+  const int rows = lst_bacaan_->count();
+  if (rows == 0) {
+    lst_bacaan_->hide();
+    return;
+  }
+  const int row_height = lst_bacaan_->sizeHintForRow(0) > 0 ? lst_bacaan_->sizeHintForRow(0) : 18;
+  lst_bacaan_->setFixedHeight(row_height * std::min(rows, 5) + 4);
+  lst_bacaan_->show();
+}
+
+void MainWindow::OnReadingChosen(QListWidgetItem* item) {
+  if (item == nullptr) {
+    return;
+  }
+  const std::u16string key = item->data(Qt::UserRole).toString().toStdU16String();
+  cmb_cari_->SetText(key);
+  Terjemahkan(LookupOrigin::kPaneWordMenu);
 }
 
 void MainWindow::ApplyDisplaySettings(const DisplaySettings& display) {

@@ -16,6 +16,8 @@
 
 class QAction;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QSystemTrayIcon;
 class QTextEdit;
@@ -108,6 +110,8 @@ class MainWindow : public QMainWindow {
   void ShowLookup(const SessionLookup& lookup);
   void ShowMergeState();
   void ApplyDisplaySettings(const DisplaySettings& display);
+  void ShowReadings(const SessionLookup& lookup);
+  void OnReadingChosen(QListWidgetItem* item);
   void OnEnter();
   void OnListChosen();
   void OnPaneDoubleClicked(Pane pane);
@@ -129,6 +133,7 @@ class MainWindow : public QMainWindow {
 
   SearchBox* cmb_cari_ = nullptr;
   ResultPanes* panes_ = nullptr;
+  QListWidget* lst_bacaan_ = nullptr;  // other readings and did-you-mean
   HoverWordTracker* hover_ = nullptr;  // HoveredWord
   QLabel* sb_time_ = nullptr;
   QLabel* sb_date_ = nullptr;

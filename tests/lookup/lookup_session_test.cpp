@@ -164,5 +164,35 @@ TEST_F(LookupSessionTest, PrepareQueryRemovesTheStripList) {
   EXPECT_EQ(session_->PrepareQuery(u"كتاب\u060C"), u"كتاب");
 }
 
+// With analysis on, a form the cascade cannot reach shows the entries of
+// its best analysis, said in the status text; the lookup's own result and
+// the not-found log stay as they are.
+TEST_F(LookupSessionTest, AnalysisShowsWhatTheCascadeMisses) {
+  session_->EnableAnalysis(true);
+  const char16_t* form = nullptr;
+  for (const char16_t* candidate : {u"فسيكتبونها", u"أفبكتابهم", u"وبكتابيهما"}) {
+    LookupRequest request;
+    request.query = candidate;
+    if (engine_->Terjemahkan(request).total == 0) {
+      form = candidate;
+      break;
+    }
+  }
+  ASSERT_NE(form, nullptr);
+  const SessionLookup& l = session_->Lookup(form, LookupOrigin::kTyped);
+  EXPECT_EQ(l.result.total, 0u);
+  ASSERT_TRUE(l.analysis.has_value());
+  EXPECT_TRUE(l.analysis->analysed);
+  EXPECT_EQ(l.status_text.rfind(u"Hasil analisis: ", 0), 0u);
+  EXPECT_FALSE(l.fiil_text.empty() && l.isim_text.empty());
+  EXPECT_EQ(log_.size(), 1u);  // still logged as not found
+}
+
+TEST_F(LookupSessionTest, WithoutAnalysisNothingIsAdded) {
+  const SessionLookup& l = session_->Lookup(u"فسيكتبونها", LookupOrigin::kTyped);
+  EXPECT_FALSE(l.analysis.has_value());
+  EXPECT_EQ(l.status_text, l.result.status_text);
+}
+
 }  // namespace
 }  // namespace darvelo

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -495,6 +496,25 @@ class MainWindowTest : public QObject {
                             .arg(window.y())
                             .arg(window.width())
                             .arg(window.height())));
+  }
+
+  // Did-you-mean and other readings sit in a slim list under the panes; a
+  // click looks the key up.
+  void ReadingsListOffersKeysAndLooksThemUp() {
+    auto w = Open();
+    w->session.EnableAnalysis(true);
+    auto* list = w->window->findChild<QListWidget*>(QStringLiteral("lstBacaan"));
+    QVERIFY(list != nullptr);
+    Search(*w->window, u"كتاب");
+    Search(*w->window, u"كتات");
+    QVERIFY(list->count() > 0);
+    QVERIFY(list->isVisible());
+    QListWidgetItem* first = list->item(0);
+    QVERIFY(first->text().contains(QStringLiteral("كتاب")));
+    emit list->itemClicked(first);
+    QCOMPARE(w->window->search_box()->Text(), std::u16string(u"كتاب"));
+    QVERIFY(Pane(*w->window, "txtTerjemah_Isim").contains(QStringLiteral("buku")) ||
+            Pane(*w->window, "txtterjemah_Fiil").contains(QStringLiteral("buku")));
   }
 };
 
