@@ -188,7 +188,7 @@ void MainWindow::BuildCentral() {
   // under the panes, hidden while empty; a click looks the key up.
   lst_bacaan_ = new QListWidget(central);
   lst_bacaan_->setObjectName(QStringLiteral("lstBacaan"));
-  lst_bacaan_->setLayoutDirection(Qt::RightToLeft);
+  lst_bacaan_->setLayoutDirection(Qt::LeftToRight);  // each line starts in Indonesian
   lst_bacaan_->setFrameShape(QFrame::NoFrame);
   lst_bacaan_->hide();
   layout->addWidget(lst_bacaan_);
