@@ -53,21 +53,33 @@ QString WordAt(const QTextEdit& pane, QPoint point) {
 }
 
 HoverWordTracker::HoverWordTracker(QTextEdit* fiil, QTextEdit* isim, QObject* parent)
-    : QObject(parent), panes_{fiil, isim} {
+    : QObject(parent),
+      panes_{fiil, isim},
+      pane_objects_{fiil, isim},
+      viewport_objects_{fiil->viewport(), isim->viewport()} {
   setObjectName(QStringLiteral("HoverWordTracker"));
-  for (QTextEdit* pane : panes_) {
+  for (int i = 0; i < 2; ++i) {
+    QTextEdit* pane = panes_[i];
     pane->viewport()->setMouseTracking(true);
     pane->viewport()->installEventFilter(this);
     pane->installEventFilter(this);
+    connect(pane, &QObject::destroyed, this, [this, i] {
+      panes_[i] = nullptr;
+      pane_objects_[i] = nullptr;
+      viewport_objects_[i] = nullptr;
+    });
   }
 }
 
 bool HoverWordTracker::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 2; ++i) {
     QTextEdit* pane = panes_[i];
-    if (watched == pane && event->type() == QEvent::FocusOut) {
+    if (pane == nullptr || watched == nullptr) {
+      continue;
+    }
+    if (watched == pane_objects_[i] && event->type() == QEvent::FocusOut) {
       hover_focused_[i] = false;
-    } else if (watched == pane->viewport() && event->type() == QEvent::MouseMove) {
+    } else if (watched == viewport_objects_[i] && event->type() == QEvent::MouseMove) {
       word_ = WordAt(*pane, static_cast<QMouseEvent*>(event)->position().toPoint());
       const bool keyboard_shown = keyboard_shown_ && keyboard_shown_();
       if (!keyboard_shown && !hover_focused_[i]) {

@@ -38,6 +38,11 @@ class HoverWordTracker : public QObject {
 
  private:
   QTextEdit* panes_[2];
+  // The panes and their viewports as plain objects, taken while they are
+  // whole: events still arrive while a pane is being destroyed, when it may
+  // no longer be used as a text edit.
+  QObject* pane_objects_[2];
+  QObject* viewport_objects_[2];
   bool hover_focused_[2] = {false, false};  // FiilPaneHoverFocused, IsimPaneHoverFocused
   QString word_;
   std::function<bool()> keyboard_shown_;
