@@ -15,24 +15,6 @@ constexpr char16_t kTab = u'\t';
 constexpr char16_t kQuote = u'"';
 constexpr std::u16string_view kArticle = u"ال";
 
-std::vector<std::u16string> Split(std::u16string_view text, char16_t separator) {
-  std::vector<std::u16string> parts(1);
-  for (const char16_t c : text) {
-    if (c == separator) {
-      parts.emplace_back();
-    } else {
-      parts.back().push_back(c);
-    }
-  }
-  return parts;
-}
-
-// The letters U+0621..U+063A and U+0641..U+064A: hamza, the alef forms,
-// teh marbuta and alef maksura included; tatweel, marks and digits not.
-bool IsArabicLetter(char16_t c) {
-  return (c >= u'\u0621' && c <= u'\u063A') || (c >= u'\u0641' && c <= u'\u064A');
-}
-
 bool IsMark(char16_t c) {
   return c >= kFathatan && c <= kSukun;
 }
@@ -68,6 +50,24 @@ std::u16string BareHeadword(const LexiconRow& row) {
 }
 
 }  // namespace
+
+std::vector<std::u16string> Split(std::u16string_view text, char16_t separator) {
+  std::vector<std::u16string> parts(1);
+  for (const char16_t c : text) {
+    if (c == separator) {
+      parts.emplace_back();
+    } else {
+      parts.back().push_back(c);
+    }
+  }
+  return parts;
+}
+
+// The letters U+0621..U+063A and U+0641..U+064A: hamza, the alef forms,
+// teh marbuta and alef maksura included; tatweel, marks and digits not.
+bool IsArabicLetter(char16_t c) {
+  return (c >= u'\u0621' && c <= u'\u063A') || (c >= u'\u0641' && c <= u'\u064A');
+}
 
 std::vector<std::string> TextFieldProblems(std::u16string_view value, const std::string& what) {
   std::vector<std::string> problems;

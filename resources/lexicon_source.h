@@ -74,6 +74,13 @@ std::vector<std::string> TextFieldProblems(std::u16string_view value, const std:
 // line numbers (from 1). A CR before the LF is dropped.
 std::vector<std::pair<int, std::u16string>> SourceLines(std::string_view bytes);
 
+// `text` cut at every `separator`; always at least one part.
+std::vector<std::u16string> Split(std::u16string_view text, char16_t separator);
+
+// The letters U+0621..U+063A and U+0641..U+064A: hamza, the alef forms,
+// teh marbuta and alef maksura included; tatweel, marks and digits not.
+bool IsArabicLetter(char16_t c);
+
 // The letters of an Abjad.txt source: the first character of every line
 // that is not blank and not a comment.
 std::u16string ParseAlphabet(std::string_view bytes);

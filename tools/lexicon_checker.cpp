@@ -14,24 +14,6 @@ namespace {
 
 constexpr char16_t kTab = u'\t';
 
-std::vector<std::u16string> Split(std::u16string_view text, char16_t separator) {
-  std::vector<std::u16string> parts(1);
-  for (const char16_t c : text) {
-    if (c == separator) {
-      parts.emplace_back();
-    } else {
-      parts.back().push_back(c);
-    }
-  }
-  return parts;
-}
-
-// The letters U+0621..U+063A and U+0641..U+064A: hamza, the alef forms,
-// teh marbuta and alef maksura included; tatweel, marks and digits not.
-bool IsArabicLetter(char16_t c) {
-  return (c >= u'\u0621' && c <= u'\u063A') || (c >= u'\u0641' && c <= u'\u064A');
-}
-
 std::string Utf8(std::u16string_view text) {
   return EncodeUtf8(text);
 }
