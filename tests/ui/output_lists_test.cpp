@@ -22,6 +22,7 @@
 #include "dictionary/memory_settings_store.h"
 #include "dictionary/store_builder.h"
 #include "platform/fake/fake_shell_launcher.h"
+#include "tests/ui/ui_test_dictionary.h"
 #include "ui/bookmark_window.h"
 #include "ui/main_window.h"
 #include "ui/memorisation_window.h"
@@ -31,25 +32,11 @@ namespace darvelo {
 namespace {
 
 std::unique_ptr<DictionaryStore> SmallDictionary() {
-  static const std::string rows = EncodeCp1256(
+  return BuildTestDictionary(
       u"1,\"menulis\",\"كَتَبَ ـُـ كِتَابَةً\",\"كتب\"\r\n"
       u"0,\"buku\",\"كِتَابٌ ج كُتُبٌ\",\"كتاب كتب\"\r\n"
       u"0,\"rumah\",\"بَيْتٌ ج بُيُوتٌ\",\"بيت بيوت\"\r\n"
       u"1,\"menelan q. 5005\",\"بَلِعَ ـَـ بَلْعًا\",\"بلع\"\r\n");
-  static const std::string dict = EncodeCp1256(u"\u060C\r\n");
-  static const std::string abjad = [] {
-    std::u16string a;
-    for (const char16_t c : std::u16string_view(u"ابتثجحخدذرزسشصضطظعغفقكلمنهوي")) {
-      a.push_back(c);
-      a += u"\r\n";
-    }
-    return EncodeCp1256(a);
-  }();
-  StoreSources sources;
-  sources.dictionary_text = rows;
-  sources.dict = dict;
-  sources.abjad = abjad;
-  return std::move(BuildDictionaryStore(sources).value().store);
 }
 
 class FakeExamples : public ExampleStore {

@@ -18,6 +18,7 @@
 #include "platform/fake/fake_shell_launcher.h"
 #include "platform/fake/fake_tray_icon.h"
 #include "platform/qt/qt_popup_platform.h"
+#include "tests/ui/ui_test_dictionary.h"
 #include "ui/hover_word.h"
 #include "ui/keyboard_command.h"
 #include "ui/keyboard_window.h"
@@ -30,25 +31,11 @@ namespace darvelo {
 namespace {
 
 std::unique_ptr<DictionaryStore> SmallDictionary() {
-  static const std::string rows = EncodeCp1256(
+  return BuildTestDictionary(
       u"1,\"menulis\",\"كَتَبَ ـُـ كِتَابَةً\",\"كتب\"\r\n"
       u"0,\"buku\",\"كِتَابٌ ج كُتُبٌ\",\"كتاب كتب\"\r\n"
       u"0,\"penulis\",\"كَاتِبٌ ج كُتَّابٌ\",\"كاتب\"\r\n"
       u"0,\"rumah\",\"بَيْتٌ ج بُيُوتٌ\",\"بيت بيوت\"\r\n");
-  static const std::string dict = EncodeCp1256(u"\u060C\r\n");
-  static const std::string abjad = [] {
-    std::u16string a;
-    for (const char16_t c : std::u16string_view(u"ابتثجحخدذرزسشصضطظعغفقكلمنهوي")) {
-      a.push_back(c);
-      a += u"\r\n";
-    }
-    return EncodeCp1256(a);
-  }();
-  StoreSources sources;
-  sources.dictionary_text = rows;
-  sources.dict = dict;
-  sources.abjad = abjad;
-  return std::move(BuildDictionaryStore(sources).value().store);
 }
 
 const std::u16string kKitab = u"كتاب";
