@@ -324,7 +324,11 @@ void MainWindow::SaveSettings() {
   settings_.Set(setting_keys::kHeight, tw_y(client.height()));
   settings_.Set(setting_keys::kTop, tw_y(position.y()));
   settings_.Set(setting_keys::kLeft, tw_x(position.x()));
-  settings_.Set(setting_keys::kSplitter, static_cast<float>(panes_->SplitterTwips()));
+  // The splitter as a very small window left it would open the next start
+  // with a pane one line high: such a position keeps the one stored before.
+  if (panes_->SplitterLeavesTwoLines()) {
+    settings_.Set(setting_keys::kSplitter, static_cast<float>(panes_->SplitterTwips()));
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

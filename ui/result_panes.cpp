@@ -1,5 +1,6 @@
 #include "ui/result_panes.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -58,6 +59,18 @@ void ResultPanes::SetViewMode(int view_mode) {
 void ResultPanes::SetSplitterTwips(int twips) {
   splitter_twips_ = twips;
   Relayout();
+}
+
+bool ResultPanes::SplitterLeavesTwoLines() const {
+  const auto two_lines = [](const QTextEdit* pane) {
+    const QFontMetrics metrics(pane->document()->defaultFont());
+    return 2 * metrics.lineSpacing() + 2 * pane->frameWidth() +
+           2 * static_cast<int>(pane->document()->documentMargin());
+  };
+  const int verb_height = TwipsToPixels(splitter_twips_ - top_twips_);
+  const int isim_height =
+      height() - TwipsToPixels(splitter_twips_ - top_twips_ + kSplitterHeightTwips);
+  return verb_height >= two_lines(fiil_) && isim_height >= two_lines(isim_);
 }
 
 void ResultPanes::SetWindowMetrics(int top_twips, int window_height_twips, bool minimized) {

@@ -30,6 +30,10 @@ class ResultPanes : public QWidget {
   // The splitter's top in twips from the top of the window's client area.
   int SplitterTwips() const { return splitter_twips_; }
   void SetSplitterTwips(int twips);
+  // Whether, with both panes shown, each would hold at least two lines of
+  // its text at the splitter's present position. A splitter pushed to the
+  // edge of a window made very small does not pass.
+  bool SplitterLeavesTwoLines() const;
 
   // Where this area starts in the window's client area and how tall the
   // whole window is, both in twips; then lays the panes out again.

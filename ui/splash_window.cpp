@@ -61,13 +61,17 @@ void SplashWindow::paintEvent(QPaintEvent*) {
 void SplashWindow::Fade(bool fade_in, bool fade) {
   if (!fade) {
     setWindowOpacity(fade_in ? 1.0 : 17.0 / 255.0);
-    QApplication::processEvents();
+    QGuiApplication::sync();
     return;
   }
   for (int i = 1; i <= kFadeSteps; ++i) {
     QApplication::processEvents();
     const int opacity = fade_in ? 17 * i : 255 / i;
     setWindowOpacity(opacity / 255.0);
+    // Processing events does not send the new opacity to an X server by
+    // itself: without this, a step reaches it only when the queue happens
+    // to be flushed, and the fade is seen as one jump.
+    QGuiApplication::sync();
     QElapsedTimer wait;
     wait.start();
     while (wait.elapsed() < kStepMs) {

@@ -371,6 +371,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->window->panes()->SplitterTwips(), 2500);
   }
 
+  // A window made very small pushes the splitter to its edge; that position
+  // is not stored, a normal one is.
+  void ASplitterLeavingAPaneUnderTwoLinesIsNotSaved() {
+    auto w = Open();
+    w->window->resize(900, 700);
+    Search(*w->window, u"كاتب");  // both panes shown
+    QTRY_VERIFY(w->window->findChild<QWidget*>(QStringLiteral("imgSplitter"))->isVisible());
+    w->window->panes()->SetSplitterTwips(4000);
+    w->window->close();
+    const std::u16string normal = w->store.Get("frmMain", "Splitter", "Splitter", u"");
+    QCOMPARE(normal, std::u16string(u"4000"));
+
+    w->window->show();
+    w->window->resize(900, 170);  // the panes have almost no room
+    QTRY_COMPARE(w->window->height(), 170);
+    QVERIFY(!w->window->panes()->SplitterLeavesTwoLines());
+    w->window->close();
+    QCOMPARE(w->store.Get("frmMain", "Splitter", "Splitter", u""), normal);
+  }
+
   void GarbageSettingsGiveDefaults() {
     Window w(engine_, home_);
     for (const char* key : {"Width", "Height", "Top", "Left", "Splitter"}) {
