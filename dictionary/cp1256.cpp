@@ -1,5 +1,6 @@
 #include "dictionary/cp1256.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -82,11 +83,17 @@ std::u16string DecodeCp1256(std::string_view bytes) {
 }
 
 void AppendCp1256(std::u16string& out, std::string_view bytes) {
-  const std::size_t start = out.size();
-  out.resize(start + bytes.size());
-  char16_t* dest = out.data() + start;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    dest[i] = kToUnicode[static_cast<unsigned char>(bytes[i])];
+  // Through a small buffer: growing `out` first would clear the new tail
+  // only to overwrite it, a second pass over megabytes at a large start.
+  char16_t buffer[512];
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const std::size_t n = std::min(bytes.size() - done, sizeof buffer / sizeof buffer[0]);
+    for (std::size_t i = 0; i < n; ++i) {
+      buffer[i] = kToUnicode[static_cast<unsigned char>(bytes[done + i])];
+    }
+    out.append(buffer, n);
+    done += n;
   }
 }
 

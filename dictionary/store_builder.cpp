@@ -1,5 +1,6 @@
 #include "dictionary/store_builder.h"
 
+#include <algorithm>
 #include <cassert>
 #include <optional>
 #include <utility>
@@ -213,6 +214,12 @@ Result<Done> StoreBuilder::ReadRows(std::string_view bytes, const std::string& f
     return r;
   }
   std::u16string& arena = store_->entry_arena_;
+  // One row a line: sized once instead of moved at every doubling.
+  const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+  entries_.reserve(entries_.size() + std::min(lines, kTableCapacity));
+  if (keep_keys_) {
+    keys_.reserve(keys_.size() + std::min(lines, kTableCapacity));
+  }
   ByteRecordReader reader(bytes, file_name);
   while (!reader.AtEnd()) {
     Result<ByteRecord> record = reader.Next(4);

@@ -61,9 +61,7 @@ LookupSession::LookupSession(const LookupEngine& engine, NotFoundLogWriter log)
 LookupSession::~LookupSession() = default;
 
 void LookupSession::EnableAnalysis(bool show_readings) {
-  if (!analyser_) {
-    analyser_ = std::make_unique<WordAnalyser>(engine_.store());
-  }
+  analysis_enabled_ = true;
   show_readings_ = show_readings;
 }
 
@@ -117,6 +115,9 @@ const SessionLookup& LookupSession::Lookup(std::u16string_view text, LookupOrigi
   const std::vector<std::u16string>* verb_lines = &out.result.verb_lines;
   const std::vector<std::u16string>* nonverb_lines = &out.result.nonverb_lines;
   bool show = out.result.total > 0;
+  if (analysis_enabled_ && !analyser_) {
+    analyser_ = std::make_unique<WordAnalyser>(engine_.store());
+  }
   if (analyser_ && !out.root_lookup) {
     // After the lookup and apart from it: its result stays as it is.
     if (out.result.total == 0 && !suggester_ && out.result.mode == QueryMode::kArabic) {

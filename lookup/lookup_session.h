@@ -84,7 +84,8 @@ class LookupSession {
   // Every later Arabic lookup is followed by an analysis of the word: when
   // the lookup collects nothing, the best analysis's entries are shown; the
   // other readings (when `show_readings`) and the did-you-mean keys come
-  // with each lookup. Off until called.
+  // with each lookup. Off until called. The analyser's tables are built at
+  // the first lookup, not here, so that the window shows without waiting.
   void EnableAnalysis(bool show_readings);
 
   // The search box's change handling: brings copied Quranic and web text to
@@ -147,6 +148,7 @@ class LookupSession {
   std::vector<Listener> listeners_;
   std::unique_ptr<WordAnalyser> analyser_;
   std::unique_ptr<KeySuggester> suggester_;  // built at the first word not found
+  bool analysis_enabled_ = false;
   bool show_readings_ = true;
   // Kata Seakar: built at the first root query.
   std::optional<RootIndex> root_index_;

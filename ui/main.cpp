@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
@@ -42,6 +43,32 @@ bool HasDisplay() {
   return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// DARVELO_START_TIMES=1 prints how long each step of the start took (for
+// measuring start-up), one line on standard error.
+class StartClock {
+ public:
+  StartClock() : on_(qEnvironmentVariableIntValue("DARVELO_START_TIMES") != 0) { clock_.start(); }
+  void Step(const char* name) {
+    if (on_) {
+      const qint64 now = clock_.nsecsElapsed();
+      line_ +=
+          QStringLiteral("%1 %2 ms, ").arg(QLatin1String(name)).arg((now - last_) / 1e6, 0, 'f', 1);
+      last_ = now;
+    }
+  }
+  ~StartClock() {
+    if (on_) {
+      std::fprintf(stderr, "start: %s\n", qPrintable(line_));
+    }
+  }
+
+ private:
+  bool on_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  QString line_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +82,7 @@ int main(int argc, char** argv) {
                  "darvelo\n");
     return 1;
   }
+  StartClock clock;
   QApplication app(argc, argv);
   // Deliberate: no application display name, which Qt would append to the
   // title of every message box ("Selesai" must read "Selesai").
@@ -67,6 +95,7 @@ int main(int argc, char** argv) {
   if (instance->ActivateRunning()) {
     return 0;  // the running instance comes to the front
   }
+  clock.Step("qt");
   InstallFontSubstitutions();
   // DARVELO_NO_FADE=1 switches the splash fades off (for measuring start-up).
   const bool fade = qEnvironmentVariableIntValue("DARVELO_NO_FADE") == 0;
@@ -75,6 +104,7 @@ int main(int argc, char** argv) {
   splash.show();
   splash.repaint();
   splash.Fade(true, fade);
+  clock.Step("splash");
 
   const ProgramPaths home =
       FindProgramPaths(QCoreApplication::applicationDirPath().toStdString(), UserDataFolder());
@@ -89,6 +119,7 @@ int main(int argc, char** argv) {
                           QString::fromStdString(examples.error().Text()));
     return 1;
   }
+  clock.Step("examples");
   // DARVELO_DICTIONARY names another dictionary text (for measuring with a
   // dictionary of the real size).
   const LoadStepResult loaded = RunLoadStep(
@@ -112,10 +143,12 @@ int main(int argc, char** argv) {
     done.exec();
     return 0;
   }
+  clock.Step("dictionary");
   const DictionaryStore& dictionary = *loaded.store;
   const LookupEngine engine(dictionary);
   LookupSession session(engine, NotFoundLogOf(home.write_dir));
   session.EnableAnalysis(settings.Get(setting_keys::kShowReadings));
+  clock.Step("session");
   const std::unique_ptr<ShellLauncher> shell = MakeDesktopShellLauncher();
   const std::unique_ptr<Clipboard> clipboard = MakeQtClipboard();
   const std::unique_ptr<SelectionWatcher> selection = MakeQtSelectionWatcher();
@@ -128,9 +161,11 @@ int main(int argc, char** argv) {
   const RootCommand kata_seakar(window);
   new OutputListsController(window, settings, home.write_dir, examples.value().get());
 
+  clock.Step("window");
   splash.Fade(false, fade);
   splash.close();
   window.show();
+  clock.Step("show");
   // The tip of the day, above the main window (shown after it, so that it
   // is not covered).
   aux->ShowTipAtStartup();
@@ -142,7 +177,13 @@ int main(int argc, char** argv) {
   // DARVELO_EXIT_AFTER_SHOW=1 ends the program once the window is shown
   // (for timing the start).
   if (qEnvironmentVariableIntValue("DARVELO_EXIT_AFTER_SHOW") != 0) {
-    QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app,
+        [&clock] {
+          clock.Step("painted");
+          QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
   }
   return app.exec();
 }
