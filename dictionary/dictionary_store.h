@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,14 +93,20 @@ class DictionaryStore {
   // The root of entry `entry_no` as its radicals without separators ("كتب");
   // empty for an entry without a root, one of tambahan.txt, or when no root
   // table was loaded.
+  // The table is read at the first of these calls, not at the start: only
+  // the words-of-one-root command needs it.
   std::u16string_view root(std::size_t entry_no) const {
-    return entry_no < roots_.size() ? std::u16string_view(roots_[entry_no]) : std::u16string_view();
+    const std::vector<std::u16string>& roots = Roots();
+    return entry_no < roots.size() ? std::u16string_view(roots[entry_no]) : std::u16string_view();
   }
   // True when a root table fitting the dictionary text was loaded.
-  bool has_roots() const { return !roots_.empty(); }
+  bool has_roots() const { return !Roots().empty(); }
   // Why no root table is there: none given (another dictionary text), or the
   // one given was refused ("file:line: message").
-  const std::string& roots_error() const { return roots_error_; }
+  const std::string& roots_error() const {
+    Roots();
+    return roots_error_;
+  }
 
  private:
   friend class StoreBuilder;
@@ -115,8 +122,15 @@ class DictionaryStore {
   std::vector<std::u16string> query_strip_list_;
   std::array<std::u16string, kAlphabetSize> alphabet_;
   std::size_t dictionary_size_ = 0;
-  std::vector<std::u16string> roots_;
-  std::string roots_error_;
+  const std::vector<std::u16string>& Roots() const;
+
+  // The root table as given, until it is read.
+  mutable std::string roots_text_;
+  std::string roots_name_;
+  std::size_t roots_rows_ = 0;
+  mutable std::once_flag roots_read_;
+  mutable std::vector<std::u16string> roots_;
+  mutable std::string roots_error_;
 };
 
 }  // namespace darvelo

@@ -323,15 +323,28 @@ void StoreBuilder::UseRootTable(std::size_t dictionary_rows) {
     store_->roots_error_ = "this dictionary text has no root table";
     return;
   }
-  Result<std::vector<std::u16string>> roots =
-      ParseRootTable(*sources_.roots, sources_.roots_name, dictionary_rows);
-  if (!roots.ok()) {
-    // Deliberate: a table that does not fit is refused, not applied; the
-    // dictionary itself still loads.
-    store_->roots_error_ = roots.error().Text();
-    return;
-  }
-  store_->roots_ = std::move(roots).value();
+  store_->roots_text_ = std::string(*sources_.roots);
+  store_->roots_name_ = sources_.roots_name;
+  store_->roots_rows_ = dictionary_rows;
+}
+
+const std::vector<std::u16string>& DictionaryStore::Roots() const {
+  std::call_once(roots_read_, [this] {
+    if (roots_text_.empty() && !roots_error_.empty()) {
+      return;  // no table was given
+    }
+    Result<std::vector<std::u16string>> roots =
+        ParseRootTable(roots_text_, roots_name_, roots_rows_);
+    if (roots.ok()) {
+      roots_ = std::move(roots).value();
+    } else {
+      // Deliberate: a table that does not fit is refused, not applied; the
+      // dictionary itself still loads.
+      roots_error_ = roots.error().Text();
+    }
+    std::string().swap(roots_text_);
+  });
+  return roots_;
 }
 
 Result<BuiltStore> StoreBuilder::Build() {
@@ -461,6 +474,7 @@ std::size_t DictionaryStore::MemoryUsage() const {
   for (const std::u16string& s : query_strip_list_) {
     bytes += sizeof(s) + s.capacity() * sizeof(char16_t);
   }
+  bytes += roots_text_.capacity();
   for (const std::u16string& s : roots_) {
     bytes += sizeof(s) + s.capacity() * sizeof(char16_t);
   }
