@@ -298,8 +298,19 @@ TEST_F(BuiltDictionary, SessionListsARootTypedWithSpacesOrHyphens) {
   LookupSession session(engine, nullptr);
   const SessionLookup& spaced = session.Lookup(u"ك ت ب", LookupOrigin::kTyped);
   EXPECT_TRUE(spaced.recorded);
+  // The counts follow the lexicon, which grows: count the root's rows here.
+  std::size_t verbs = 0;
+  std::size_t nouns = 0;
+  for (std::size_t i = 0; i < store_->dictionary_entry_count(); ++i) {
+    if (store_->root(i) == u"كتب") {
+      ++(store_->entry_table()[i].front() == u'1' ? verbs : nouns);
+    }
+  }
+  EXPECT_EQ(verbs, 6u);
   EXPECT_EQ(spaced.result.status_text,
-            u"Akar ك ت ب\u200E: 33 mufrodat: 6 Fiil, 27 Ghair Fiil (Isim atau Haraf).");
+            u"Akar ك ت ب\u200E: " + DecodeUtf8(std::to_string(verbs + nouns)) + u" mufrodat: " +
+                DecodeUtf8(std::to_string(verbs)) + u" Fiil, " + DecodeUtf8(std::to_string(nouns)) +
+                u" Ghair Fiil (Isim atau Haraf).");
   ASSERT_EQ(spaced.result.verb_lines.size(), 6u);
   EXPECT_EQ(spaced.result.verb_lines[0], u"menulis q. 5001  =  كَتَبَ ـُـ كِتَابَةً و كِتَابًا");
   EXPECT_EQ(spaced.result.verb_lines[5], u"meminta menulis, mendiktekan  =  اسْتَكْتَبَ اسْتِكْتَابًا");
