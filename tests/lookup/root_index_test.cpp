@@ -299,7 +299,7 @@ TEST_F(BuiltDictionary, SessionListsARootTypedWithSpacesOrHyphens) {
   const SessionLookup& spaced = session.Lookup(u"ك ت ب", LookupOrigin::kTyped);
   EXPECT_TRUE(spaced.recorded);
   EXPECT_EQ(spaced.result.status_text,
-            u"Akar ك ت ب\u200E: 31 mufrodat: 6 Fiil, 25 Ghair Fiil (Isim atau Haraf).");
+            u"Akar ك ت ب\u200E: 36 mufrodat: 6 Fiil, 30 Ghair Fiil (Isim atau Haraf).");
   ASSERT_EQ(spaced.result.verb_lines.size(), 6u);
   EXPECT_EQ(spaced.result.verb_lines[0], u"menulis q. 5001  =  كَتَبَ ـُـ كِتَابَةً و كِتَابًا");
   EXPECT_EQ(spaced.result.verb_lines[5], u"meminta menulis, mendiktekan  =  اسْتَكْتَبَ اسْتِكْتَابًا");
