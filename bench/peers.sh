@@ -16,6 +16,7 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-30}
 bin=$build/bin
+bench_bin=$build/bench-bin  # the benchmark tools
 word=كتاب
 
 packages="sdcv dictfmt dictd dict stardict-tools hyperfine"
@@ -46,16 +47,16 @@ text=$build/resources/dictionary_text.bin
 # the real size (87,180 rows); each with its index cache built.
 mkdir -p "$work/home" "$work/home-large"
 for d in home home-large; do
-  cp "$bin/syad.txt" "$bin/Dict.txt" "$bin/Abjad.txt" "$work/$d/"
+  cp "$bin/syad.txt" "$bin/Dict.txt" "$bin/Abjad.txt" "$bin/syawahid.db" "$work/$d/"
 done
-"$bin/darvelo_make_synthetic" "$work/synthetic.txt"
+"$bench_bin/darvelo_make_synthetic" "$work/synthetic.txt"
 "$bin/darvelo-lookup" --home "$work/home" --stats >/dev/null 2>&1
 "$bin/darvelo-lookup" --home "$work/home-large" --dictionary "$work/synthetic.txt" \
   --stats >/dev/null 2>&1
 
 # The peers' dictionaries, converted from the same lexicon by our exporter.
-"$bin/darvelo_peer_export" tab "$text" "$work/lexicon.tab"
-"$bin/darvelo_peer_export" jargon "$text" "$work/lexicon.jargon"
+"$bench_bin/darvelo_peer_export" tab "$text" "$work/lexicon.tab"
+"$bench_bin/darvelo_peer_export" jargon "$text" "$work/lexicon.jargon"
 mkdir -p "$work/stardict/lexicon"
 (cd "$work" && /usr/lib/stardict-tools/tabfile lexicon.tab >/dev/null 2>&1)
 mv "$work"/lexicon.ifo "$work"/lexicon.idx "$work"/lexicon.dict* "$work/stardict/lexicon/"

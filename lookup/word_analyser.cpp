@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <functional>
 #include <initializer_list>
 #include <unordered_map>
 #include <utility>
@@ -393,18 +394,42 @@ WordAnalyser::~WordAnalyser() = default;
 
 WordAnalyser::WordAnalyser(const DictionaryStore& store) : store_(store) {
   const std::vector<IndexEntry>& keys = store.key_index();
-  first_entry_.reserve(keys.size());
-  for (const IndexEntry& e : keys) {
-    if (!e.key.empty()) {
-      first_entry_.emplace(e.key, e.entry_no);
+  std::size_t slots = 16;
+  while (slots < keys.size() * 2) {
+    slots *= 2;
+  }
+  first_slots_.assign(slots, 0);
+  slot_mask_ = slots - 1;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const std::u16string_view key = keys[i].key;
+    if (key.empty()) {
+      continue;
+    }
+    std::size_t slot = std::hash<std::u16string_view>{}(key)&slot_mask_;
+    while (first_slots_[slot] != 0 && keys[first_slots_[slot] - 1].key != key) {
+      slot = (slot + 1) & slot_mask_;
+    }
+    if (first_slots_[slot] == 0) {
+      first_slots_[slot] = static_cast<std::uint32_t>(i + 1);  // the first record of the key
     }
   }
   BuildFrames();
 }
 
 std::int32_t WordAnalyser::FirstEntry(std::u16string_view key) const {
-  const auto it = first_entry_.find(key);
-  return it == first_entry_.end() ? -1 : it->second;
+  if (key.empty()) {
+    return -1;
+  }
+  const std::vector<IndexEntry>& keys = store_.key_index();
+  std::size_t slot = std::hash<std::u16string_view>{}(key)&slot_mask_;
+  while (first_slots_[slot] != 0) {
+    const IndexEntry& e = keys[first_slots_[slot] - 1];
+    if (e.key == key) {
+      return e.entry_no;
+    }
+    slot = (slot + 1) & slot_mask_;
+  }
+  return -1;
 }
 
 void WordAnalyser::BuildFrames() {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "dictionary/dictionary_store.h"
@@ -76,7 +75,7 @@ class WordAnalyser {
   std::vector<WordAnalysis> Analyse(std::u16string_view word, std::size_t limit) const;
 
   // True when `key` is a key of the KeyIndex.
-  bool IsKey(std::u16string_view key) const { return first_entry_.count(key) != 0; }
+  bool IsKey(std::u16string_view key) const { return FirstEntry(key) >= 0; }
 
   // The number of the first entry (in KeyIndex order) that carries `key`;
   // -1 when it is no key.
@@ -90,7 +89,11 @@ class WordAnalyser {
   void BuildFrames();
 
   const DictionaryStore& store_;
-  std::unordered_map<std::u16string_view, std::int32_t> first_entry_;
+  // Open addressing over the KeyIndex: each used slot holds the position + 1
+  // of a key's first record. Built without an allocation per key, which a
+  // start of darvelo-lookup would otherwise spend most of its time on.
+  std::vector<std::uint32_t> first_slots_;
+  std::size_t slot_mask_ = 0;
   std::vector<Frame> frames_;
 };
 
