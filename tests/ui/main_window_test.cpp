@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -449,6 +450,20 @@ class MainWindowTest : public QObject {
   }
 
   void SecondInstanceHandsOver() {
+    // A runtime folder of this test alone: a dictionary the user runs
+    // meanwhile would otherwise take the hand-over.
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray old_runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const auto restore = qScopeGuard([&old_runtime] {
+      if (old_runtime.isNull()) {
+        qunsetenv("XDG_RUNTIME_DIR");
+      } else {
+        qputenv("XDG_RUNTIME_DIR", old_runtime);
+      }
+    });
     const auto first = MakeLocalSocketInstance();
     int activated = 0;
     first->Listen([&activated] { ++activated; });
