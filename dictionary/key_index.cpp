@@ -81,35 +81,6 @@ std::string FormatIndexCache(const std::vector<IndexEntry>& grouped) {
   return EncodeCp1256(text);
 }
 
-Result<std::vector<IndexEntry>> ParseIndexCache(std::u16string_view text, std::size_t entry_count,
-                                                const std::string& file_name) {
-  std::vector<IndexEntry> key_index;
-  RecordReader reader(text, file_name);
-  while (!reader.AtEnd()) {
-    Result<Record> record = reader.Next(2);
-    if (!record.ok()) {
-      return record.error();
-    }
-    const Record& r = record.value();
-    // Deliberate: as many keys as building may write (kTableCapacity), so
-    // that a full cache is not rebuilt at every start.
-    if (key_index.size() >= kTableCapacity) {
-      return LoadError{file_name, r.line, "more than " + std::to_string(kTableCapacity) + " keys"};
-    }
-    const std::optional<std::int32_t> entry_no = ParseRecordNumber(r.fields[1]);
-    if (!entry_no) {
-      return LoadError{file_name, r.line, "entry number is not a number"};
-    }
-    if (*entry_no < 0 || static_cast<std::size_t>(*entry_no) >= entry_count) {
-      return LoadError{file_name, r.line,
-                       "entry number " + std::to_string(*entry_no) + " outside the entries"};
-    }
-    key_index.push_back(IndexEntry{r.fields[0], *entry_no});
-  }
-  key_index.push_back(IndexEntry{});
-  return key_index;
-}
-
 Result<std::vector<IndexEntry>> ParseIndexCacheBytes(std::string_view bytes, std::u16string& arena,
                                                      std::size_t entry_count,
                                                      const std::string& file_name) {

@@ -29,16 +29,12 @@ std::vector<IndexEntry> GroupKeyIndexLiteral(
 // quoted, a comma, the entry number.
 std::string FormatIndexCache(const std::vector<IndexEntry>& grouped);
 
-// Reads the records of inex.txt (decoded text) into a KeyIndex with its
-// empty element at the end; keys are views into `text`. A record that
-// cannot be read, an entry number outside 0..entry_count-1 or more than
-// kTableCapacity records is an error naming the line.
-Result<std::vector<IndexEntry>> ParseIndexCache(std::u16string_view text, std::size_t entry_count,
-                                                const std::string& file_name);
-
-// The same from the undecoded bytes of inex.txt: each key is decoded onto
-// the end of `arena` (cleared first, and reserved so that it never moves)
-// and the KeyIndex views point into it. Errors are those of ParseIndexCache.
+// Reads the records of inex.txt, from its undecoded bytes, into a KeyIndex
+// with its empty element at the end. A record that cannot be read, an entry
+// number outside 0..entry_count-1 or more than kTableCapacity records is an
+// error naming the line. Each key is decoded onto the end of `arena`
+// (cleared first, and reserved so that it never moves) and the KeyIndex
+// views point into it.
 Result<std::vector<IndexEntry>> ParseIndexCacheBytes(std::string_view bytes, std::u16string& arena,
                                                      std::size_t entry_count,
                                                      const std::string& file_name);

@@ -102,6 +102,24 @@ bool KeySearch::Contains(std::u16string_view key, KeyRange range) const {
   return found;
 }
 
+std::int32_t KeySearch::FirstPosition(std::u16string_view key) const {
+  const std::vector<IndexEntry>& keys = store_.key_index();
+  if (mode_ == Mode::kLiteral) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i].key == key) {
+        return static_cast<std::int32_t>(i);
+      }
+    }
+    return -1;
+  }
+  std::int32_t first = -1;
+  ForEachEqualKey(key, [&first](std::uint32_t i) {
+    first = static_cast<std::int32_t>(i);
+    return false;  // the chains ascend: the first hit is the first position
+  });
+  return first;
+}
+
 std::vector<std::int32_t> KeySearch::Positions(std::u16string_view key, KeyRange range) const {
   const std::vector<IndexEntry>& keys = store_.key_index();
   const std::int32_t size = static_cast<std::int32_t>(keys.size());

@@ -38,6 +38,9 @@ class KeySearch {
   // True when some position of `range` holds `key`.
   bool Contains(std::u16string_view key, KeyRange range) const;
 
+  // The first position of the whole KeyIndex that holds `key`; -1 when none.
+  std::int32_t FirstPosition(std::u16string_view key) const;
+
   // Every position of `range` that holds `key`, in KeyIndex order.
   std::vector<std::int32_t> Positions(std::u16string_view key, KeyRange range) const;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <functional>
 #include <initializer_list>
 #include <unordered_map>
 #include <utility>
@@ -392,44 +391,16 @@ std::vector<WordAnalysis> BestPerKey(std::vector<WordAnalysis> found, std::size_
 
 WordAnalyser::~WordAnalyser() = default;
 
-WordAnalyser::WordAnalyser(const DictionaryStore& store) : store_(store) {
-  const std::vector<IndexEntry>& keys = store.key_index();
-  std::size_t slots = 16;
-  while (slots < keys.size() * 2) {
-    slots *= 2;
-  }
-  first_slots_.assign(slots, 0);
-  slot_mask_ = slots - 1;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::u16string_view key = keys[i].key;
-    if (key.empty()) {
-      continue;
-    }
-    std::size_t slot = std::hash<std::u16string_view>{}(key)&slot_mask_;
-    while (first_slots_[slot] != 0 && keys[first_slots_[slot] - 1].key != key) {
-      slot = (slot + 1) & slot_mask_;
-    }
-    if (first_slots_[slot] == 0) {
-      first_slots_[slot] = static_cast<std::uint32_t>(i + 1);  // the first record of the key
-    }
-  }
+WordAnalyser::WordAnalyser(const DictionaryStore& store) : store_(store), search_(store) {
   BuildFrames();
 }
 
 std::int32_t WordAnalyser::FirstEntry(std::u16string_view key) const {
   if (key.empty()) {
-    return -1;
+    return -1;  // the KeyIndex's closing element is no key
   }
-  const std::vector<IndexEntry>& keys = store_.key_index();
-  std::size_t slot = std::hash<std::u16string_view>{}(key)&slot_mask_;
-  while (first_slots_[slot] != 0) {
-    const IndexEntry& e = keys[first_slots_[slot] - 1];
-    if (e.key == key) {
-      return e.entry_no;
-    }
-    slot = (slot + 1) & slot_mask_;
-  }
-  return -1;
+  const std::int32_t position = search_.FirstPosition(key);
+  return position < 0 ? -1 : store_.key_index()[static_cast<std::size_t>(position)].entry_no;
 }
 
 void WordAnalyser::BuildFrames() {

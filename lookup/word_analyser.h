@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_store.h"
+#include "lookup/key_search.h"
 
 namespace darvelo {
 
@@ -89,11 +90,7 @@ class WordAnalyser {
   void BuildFrames();
 
   const DictionaryStore& store_;
-  // Open addressing over the KeyIndex: each used slot holds the position + 1
-  // of a key's first record. Built without an allocation per key, which a
-  // start of darvelo-lookup would otherwise spend most of its time on.
-  std::vector<std::uint32_t> first_slots_;
-  std::size_t slot_mask_ = 0;
+  KeySearch search_;
   std::vector<Frame> frames_;
 };
 

@@ -179,10 +179,10 @@ def main():
 
     counts = collections.Counter()
     header = []
-    for spec in args.deb:
-        deb, _, licence = spec.partition("=")
+    for deb_arg in args.deb:
+        deb, _, licence = deb_arg.partition("=")
         if not licence:
-            sys.exit(f"{spec}: give the licence as FILE.deb=LICENCE")
+            sys.exit(f"{deb_arg}: give the licence as FILE.deb=LICENCE")
         package_counts = collections.Counter()
         catalogues = 0
         for _, messages in package_texts(deb):
