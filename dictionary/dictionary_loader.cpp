@@ -143,8 +143,15 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
     sources.tambahan_name = tambahan_path->filename().string();
   }
 
+  // The text decoded at build time comes with its fingerprint.
+  const PrebuiltEntries* prebuilt = request.prebuilt;
+  const bool text_is_prebuilt = prebuilt != nullptr && other_dictionary.empty() &&
+                                prebuilt->text.data() == sources.dictionary_text.data() &&
+                                prebuilt->text.size() == sources.dictionary_text.size();
   CacheFingerprints present;
-  present.dictionary = ContentFingerprint(sources.dictionary_text);
+  present.dictionary = text_is_prebuilt && !prebuilt->text_fingerprint.empty()
+                           ? std::string(prebuilt->text_fingerprint)
+                           : ContentFingerprint(sources.dictionary_text);
   Result<std::optional<CacheFingerprints>> recorded = IndexCacheCheck(
       home.write_dir, sources.dictionary_text, present.dictionary, sources.tambahan, settings);
   if (!recorded.ok()) {
@@ -173,20 +180,35 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   // A cache that cannot even be read is treated like a damaged one: rebuilt.
   std::optional<LoadError> unreadable_cache;
   std::string inex;
+  const std::optional<CacheFingerprints>& record = recorded.value();
   if (const auto inex_path = FindFileNoCase(home.write_dir, kIndexCacheFile)) {
-    Result<std::string> bytes = ReadFileBytes(*inex_path);
-    if (bytes.ok()) {
-      inex = std::move(bytes).value();
-      sources.inex = inex;
-      sources.inex_name = inex_path->filename().string();
-      present.cache = ContentFingerprint(inex);
-    } else {
-      unreadable_cache = bytes.error();
+    // A cache recorded as the one built with the program, beside the very
+    // files it was built from, holds the keys the program carries: its
+    // fingerprint is taken in passing, without holding its bytes.
+    if (text_is_prebuilt && record && !prebuilt->cache_fingerprint.empty() &&
+        record->cache == prebuilt->cache_fingerprint && record->dictionary == present.dictionary &&
+        record->tambahan == present.tambahan && record->abjad == present.abjad) {
+      Result<std::string> fingerprint = FileContentFingerprint(*inex_path);
+      if (fingerprint.ok() && fingerprint.value() == prebuilt->cache_fingerprint) {
+        present.cache = fingerprint.value();
+        sources.inex_is_prebuilt = true;
+        sources.inex_name = inex_path->filename().string();
+      }
+    }
+    if (!sources.inex_is_prebuilt) {
+      Result<std::string> bytes = ReadFileBytes(*inex_path);
+      if (bytes.ok()) {
+        inex = std::move(bytes).value();
+        sources.inex = inex;
+        sources.inex_name = inex_path->filename().string();
+        present.cache = ContentFingerprint(inex);
+      } else {
+        unreadable_cache = bytes.error();
+      }
     }
   }
-  const std::optional<CacheFingerprints>& record = recorded.value();
-  sources.inex_trusted = sources.inex && record && *record == present;
-  if (!sources.inex && request.reindexing) {
+  sources.inex_trusted = (sources.inex || sources.inex_is_prebuilt) && record && *record == present;
+  if (!sources.inex && !sources.inex_is_prebuilt && request.reindexing) {
     request.reindexing();
   }
 

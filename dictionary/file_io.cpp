@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <system_error>
 #include <vector>
 
@@ -78,7 +79,15 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
   return std::nullopt;
 }
 
-Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
+namespace {
+
+// A regular file opened for reading, with its size at the open.
+struct OpenedFile {
+  int fd = -1;
+  std::size_t size = 0;
+};
+
+Result<OpenedFile> OpenRegularFile(const std::filesystem::path& path) {
   // Deliberate: O_NONBLOCK, so that a FIFO in place of a file is refused
   // below instead of blocking the open until some writer comes.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -101,9 +110,54 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
                      "cannot read: file too large (" + std::to_string(st.st_size) +
                          " bytes, at most " + std::to_string(kMaxReadableFileSize) + ")"};
   }
+  return OpenedFile{fd, static_cast<std::size_t>(st.st_size)};
+}
+
+}  // namespace
+
+Result<std::size_t> ReadFileInPieces(const std::filesystem::path& path,
+                                     const std::function<void(std::string_view)>& piece) {
+  Result<OpenedFile> opened = OpenRegularFile(path);
+  if (!opened.ok()) {
+    return opened.error();
+  }
+  const int fd = opened.value().fd;
+  // A small buffer used again and again: no fresh memory to fault in.
+  char buffer[1 << 16];
+  std::size_t used = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      const int err = errno;
+      ::close(fd);
+      return ErrnoError(path, "cannot read", err);
+    }
+    if (n == 0) {
+      break;
+    }
+    used += static_cast<std::size_t>(n);
+    if (used > kMaxReadableFileSize) {
+      ::close(fd);
+      return LoadError{FileName(path), 0, "cannot read: file too large"};
+    }
+    piece(std::string_view(buffer, static_cast<std::size_t>(n)));
+  }
+  ::close(fd);
+  return used;
+}
+
+Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
+  Result<OpenedFile> opened = OpenRegularFile(path);
+  if (!opened.ok()) {
+    return opened.error();
+  }
+  const int fd = opened.value().fd;
   // Read straight into the result, sized from the file; a file that grows
   // meanwhile is read on in steps.
-  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::string bytes(opened.value().size + 1, '\0');
   std::size_t used = 0;
   for (;;) {
     if (used == bytes.size()) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
 // The whole content of a regular file. Missing, unreadable, a directory, or
 // larger than kMaxReadableFileSize: a LoadError naming the file.
 Result<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// Reads a regular file from start to end, handing each piece read to
+// `piece` (a view valid during the call), without holding the whole file;
+// gives the number of bytes read. Errors as ReadFileBytes.
+Result<std::size_t> ReadFileInPieces(const std::filesystem::path& path,
+                                     const std::function<void(std::string_view)>& piece);
 
 // How far a write must reach the disk before it counts as done.
 enum class Durability {

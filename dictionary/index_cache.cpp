@@ -1,5 +1,6 @@
 #include "dictionary/index_cache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 #include <vector>
@@ -69,33 +70,97 @@ bool IsFingerprint(std::string_view text) {
 
 }  // namespace
 
-std::string ContentFingerprint(std::string_view bytes) {
-  // Four independent lanes of 8 bytes, so the multiplications overlap: a
-  // whole dictionary text costs well under a millisecond.
-  std::uint64_t lane[4] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull,
-                           0x27d4eb2f165667c5ull ^ bytes.size()};
-  std::size_t i = 0;
-  for (; i + 32 <= bytes.size(); i += 32) {
+namespace {
+
+// The fingerprint of bytes that may come in pieces: four independent lanes
+// of 8 bytes, so the multiplications overlap (a whole dictionary text costs
+// well under a millisecond). The total length, known ahead, seeds a lane.
+class FingerprintHasher {
+ public:
+  explicit FingerprintHasher(std::uint64_t total_size)
+      : lane_{0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull,
+              0x27d4eb2f165667c5ull ^ total_size} {}
+
+  void Add(std::string_view bytes) {
+    size_ += bytes.size();
+    if (pending_ > 0) {
+      const std::size_t take = std::min(bytes.size(), kBlock - pending_);
+      std::memcpy(block_ + pending_, bytes.data(), take);
+      pending_ += take;
+      bytes.remove_prefix(take);
+      if (pending_ < kBlock) {
+        return;
+      }
+      Absorb(block_);
+      pending_ = 0;
+    }
+    std::size_t i = 0;
+    for (; i + kBlock <= bytes.size(); i += kBlock) {
+      Absorb(bytes.data() + i);
+    }
+    std::memcpy(block_, bytes.data() + i, bytes.size() - i);
+    pending_ = bytes.size() - i;
+  }
+
+  // The 16 hexadecimal digits; the length seen must be the one announced.
+  std::string Finish() const {
+    std::uint64_t tail[4] = {0, 0, 0, 0};
+    std::memcpy(tail, block_, pending_);
+    std::uint64_t hash = size_;
+    for (int k = 0; k < 4; ++k) {
+      hash = Mix(hash ^ Mix(lane_[k] ^ Mix(tail[k] + static_cast<std::uint64_t>(k))));
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int k = 15; k >= 0; --k) {
+      text[static_cast<std::size_t>(k)] = kDigits[hash & 0xF];
+      hash >>= 4;
+    }
+    return text;
+  }
+
+  std::uint64_t size() const { return size_; }
+
+ private:
+  static constexpr std::size_t kBlock = 32;
+
+  void Absorb(const char* block) {
     for (int k = 0; k < 4; ++k) {
       std::uint64_t w;
-      std::memcpy(&w, bytes.data() + i + 8 * static_cast<std::size_t>(k), 8);
-      lane[k] = (lane[k] ^ w) * kMultiplier;
-      lane[k] ^= lane[k] >> 29;
+      std::memcpy(&w, block + 8 * static_cast<std::size_t>(k), 8);
+      lane_[k] = (lane_[k] ^ w) * kMultiplier;
+      lane_[k] ^= lane_[k] >> 29;
     }
   }
-  std::uint64_t tail[4] = {0, 0, 0, 0};
-  std::memcpy(tail, bytes.data() + i, bytes.size() - i);
-  std::uint64_t hash = bytes.size();
-  for (int k = 0; k < 4; ++k) {
-    hash = Mix(hash ^ Mix(lane[k] ^ Mix(tail[k] + static_cast<std::uint64_t>(k))));
+
+  std::uint64_t lane_[4];
+  char block_[kBlock] = {};
+  std::size_t pending_ = 0;
+  std::uint64_t size_ = 0;
+};
+
+}  // namespace
+
+std::string ContentFingerprint(std::string_view bytes) {
+  FingerprintHasher hasher(bytes.size());
+  hasher.Add(bytes);
+  return hasher.Finish();
+}
+
+Result<std::string> FileContentFingerprint(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::uintmax_t announced = std::filesystem::file_size(path, ec);
+  FingerprintHasher hasher(ec ? 0 : announced);
+  Result<std::size_t> read =
+      ReadFileInPieces(path, [&hasher](std::string_view piece) { hasher.Add(piece); });
+  if (!read.ok()) {
+    return read.error();
   }
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text(16, '0');
-  for (int k = 15; k >= 0; --k) {
-    text[static_cast<std::size_t>(k)] = kDigits[hash & 0xF];
-    hash >>= 4;
+  if (ec || read.value() != announced) {
+    // Changed while it was read: its bytes as read are no longer its content.
+    return LoadError{path.filename().string(), 0, "changed while it was read"};
   }
-  return text;
+  return hasher.Finish();
 }
 
 std::string FormatCacheFingerprints(const CacheFingerprints& f) {

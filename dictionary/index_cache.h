@@ -31,6 +31,11 @@ inline constexpr std::string_view kAbsentFingerprint = "absent";
 // it tells a changed file from the one a cache was built from.
 std::string ContentFingerprint(std::string_view bytes);
 
+// The ContentFingerprint of a file's bytes, read in pieces without holding
+// the whole file. A file that is missing, unreadable or not regular, or
+// that changes its length while it is read: a LoadError naming it.
+Result<std::string> FileContentFingerprint(const std::filesystem::path& path);
+
 // What an index cache was built from, as recorded in kCacheFingerprintFile.
 struct CacheFingerprints {
   std::string dictionary;  // the dictionary text

@@ -120,11 +120,15 @@ Result<std::vector<IndexEntry>> ParseIndexCacheBytes(std::string_view bytes, std
   return key_index;
 }
 
-std::vector<LetterIndexLine> BeriIndex(const std::vector<IndexEntry>& key_index) {
+namespace {
+
+template <typename Keys>
+std::vector<LetterIndexLine> LetterIndexOf(const Keys& key_index) {
   std::vector<LetterIndexLine> lines;
   bool have_previous = false;
   std::u16string previous;
-  for (std::size_t i = 0; i < key_index.size(); ++i) {
+  const std::size_t size = key_index.size();
+  for (std::size_t i = 0; i < size; ++i) {
     std::u16string_view key = key_index[i].key;
     if (key.empty()) {
       continue;
@@ -135,14 +139,24 @@ std::vector<LetterIndexLine> BeriIndex(const std::vector<IndexEntry>& key_index)
     while (!key.empty() && key.back() == u' ') {
       key.remove_suffix(1);
     }
-    const std::u16string letter(key.substr(0, 1));
+    const std::u16string_view letter = key.substr(0, 1);
     if (!have_previous || letter != previous) {
       have_previous = true;
-      previous = letter;
-      lines.push_back(LetterIndexLine{letter, static_cast<std::int32_t>(i)});
+      previous = std::u16string(letter);
+      lines.push_back(LetterIndexLine{previous, static_cast<std::int32_t>(i)});
     }
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<LetterIndexLine> BeriIndex(const std::vector<IndexEntry>& key_index) {
+  return LetterIndexOf(key_index);
+}
+
+std::vector<LetterIndexLine> BeriIndex(const KeyTable& key_index) {
+  return LetterIndexOf(key_index);
 }
 
 std::string FormatLetterIndex(const std::vector<LetterIndexLine>& letter_index) {

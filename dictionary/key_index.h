@@ -42,6 +42,7 @@ Result<std::vector<IndexEntry>> ParseIndexCacheBytes(std::string_view bytes, std
 // BeriIndex: one LetterIndex line per change of first letter along the
 // KeyIndex (empty keys skipped).
 std::vector<LetterIndexLine> BeriIndex(const std::vector<IndexEntry>& key_index);
+std::vector<LetterIndexLine> BeriIndex(const KeyTable& key_index);
 
 // The bytes of Index.txt: each line's letter, a TAB and its position, CR LF.
 std::string FormatLetterIndex(const std::vector<LetterIndexLine>& letter_index);

@@ -257,15 +257,16 @@ Result<Done> StoreBuilder::ReadRows(std::string_view bytes, const std::string& f
 
 void StoreBuilder::FillEntryTables() {
   const std::u16string_view all(store_->entry_arena_);
-  store_->entry_table_.reserve(store_->entry_table_.size() + entries_.size() + 1);
+  std::vector<std::u16string_view>& lines = store_->entry_table_.owned_;
+  std::vector<std::u16string_view>& meanings = store_->meaning_table_.filled_.owned_;
+  lines.reserve(lines.size() + entries_.size() + 1);
   store_->meaning_table_.size_ = kTableCapacity;
-  store_->meaning_table_.filled_.reserve(store_->meaning_table_.filled_.size() + entries_.size());
+  meanings.reserve(meanings.size() + entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    store_->entry_table_.push_back(all.substr(entries_[i].start, entries_[i].size));
-    store_->meaning_table_.filled_.push_back(
-        all.substr(entries_[i].start + 2, entries_[i].meaning_size));
+    lines.push_back(all.substr(entries_[i].start, entries_[i].size));
+    meanings.push_back(all.substr(entries_[i].start + 2, entries_[i].meaning_size));
   }
-  store_->entry_table_.emplace_back();
+  lines.emplace_back();
   entries_ = {};
 }
 
@@ -306,15 +307,16 @@ void StoreBuilder::UseBuiltKeyIndex(const std::vector<IndexEntry>& grouped, Buil
     arena.append(CachedKeyForm(entry.key));
   }
   const std::u16string_view all(arena);
-  store_->key_index_.clear();
-  store_->key_index_.reserve(grouped.size() + 1);
+  std::vector<IndexEntry>& key_index = store_->key_index_.owned_;
+  key_index.clear();
+  key_index.reserve(grouped.size() + 1);
   std::size_t start = 0;
   for (const IndexEntry& entry : grouped) {
     const std::size_t size = CachedKeyForm(entry.key).size();
-    store_->key_index_.push_back(IndexEntry{all.substr(start, size), entry.entry_no});
+    key_index.push_back(IndexEntry{all.substr(start, size), entry.entry_no});
     start += size;
   }
-  store_->key_index_.push_back(IndexEntry{});
+  key_index.push_back(IndexEntry{});
   built.index_built = true;
 }
 
@@ -323,7 +325,14 @@ void StoreBuilder::UseRootTable(std::size_t dictionary_rows) {
     store_->roots_error_ = "this dictionary text has no root table";
     return;
   }
-  store_->roots_text_ = std::string(*sources_.roots);
+  const PrebuiltEntries* prebuilt = sources_.prebuilt;
+  if (prebuilt != nullptr && sources_.roots->data() == prebuilt->roots.data() &&
+      sources_.roots->size() == prebuilt->roots.size()) {
+    store_->roots_text_ = *sources_.roots;  // the program's static data
+  } else {
+    store_->roots_owned_ = std::string(*sources_.roots);
+    store_->roots_text_ = store_->roots_owned_;
+  }
   store_->roots_name_ = sources_.roots_name;
   store_->roots_rows_ = dictionary_rows;
 }
@@ -342,7 +351,8 @@ const std::vector<std::u16string>& DictionaryStore::Roots() const {
       // dictionary itself still loads.
       roots_error_ = roots.error().Text();
     }
-    std::string().swap(roots_text_);
+    roots_text_ = {};
+    std::string().swap(roots_owned_);
   });
   return roots_;
 }
@@ -360,7 +370,7 @@ Result<BuiltStore> StoreBuilder::Build() {
   // A decoded row never takes more characters than its bytes, so one
   // reservation holds every entry and no text is copied twice.
   const std::size_t tambahan_size = sources_.tambahan ? sources_.tambahan->size() : 0;
-  keep_keys_ = !(sources_.inex && sources_.inex_trusted);
+  keep_keys_ = !((sources_.inex || sources_.inex_is_prebuilt) && sources_.inex_trusted);
   const PrebuiltEntries* prebuilt = sources_.prebuilt;
   const bool use_prebuilt = !keep_keys_ && prebuilt != nullptr &&
                             prebuilt->text.data() == sources_.dictionary_text.data() &&
@@ -372,18 +382,12 @@ Result<BuiltStore> StoreBuilder::Build() {
   }
   std::size_t dictionary_rows = 0;
   if (use_prebuilt) {
-    // Deliberate: views into the program's own static data, decoded by the
-    // same code at build time; nothing of the text is read at start.
-    store_->entry_table_.reserve(prebuilt->count + 1);
-    store_->meaning_table_.filled_.reserve(prebuilt->count);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < prebuilt->count; ++i) {
-      const std::u16string_view line = prebuilt->arena.substr(start, prebuilt->line_sizes[i]);
-      store_->entry_table_.push_back(line);
-      store_->meaning_table_.filled_.push_back(line.substr(2, prebuilt->meaning_sizes[i]));
-      start += prebuilt->line_sizes[i];
-    }
-    dictionary_rows = prebuilt->count;
+    // Deliberate: the program's own static data, decoded by the same code
+    // at build time, adopted as it is; nothing of the text is read at start.
+    store_->entry_table_.packed_ = prebuilt->lines;
+    store_->meaning_table_.filled_.packed_ =
+        PackedMeanings{prebuilt->lines, prebuilt->meaning_sizes, prebuilt->lines.count};
+    dictionary_rows = prebuilt->lines.count;
   } else {
     if (Result<Done> r = ReadRows(sources_.dictionary_text, sources_.dictionary_name); !r.ok()) {
       return r.error();
@@ -413,17 +417,14 @@ Result<BuiltStore> StoreBuilder::Build() {
     grouped = GroupKeyIndex(keys.value(), store_->alphabet_);
   }
   bool cache_loaded = false;
-  if (use_prebuilt && sources_.inex && !prebuilt->cache_fingerprint.empty() &&
-      ContentFingerprint(*sources_.inex) == prebuilt->cache_fingerprint) {
+  if (use_prebuilt && !prebuilt->cache_fingerprint.empty() &&
+      (sources_.inex_is_prebuilt ||
+       (sources_.inex && ContentFingerprint(*sources_.inex) == prebuilt->cache_fingerprint))) {
     // The cache holds exactly the records decoded at build time.
-    store_->key_index_.reserve(prebuilt->key_count + 1);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < prebuilt->key_count; ++i) {
-      store_->key_index_.push_back(IndexEntry{
-          prebuilt->key_arena.substr(start, prebuilt->key_sizes[i]), prebuilt->key_entries[i]});
-      start += prebuilt->key_sizes[i];
-    }
-    store_->key_index_.push_back(IndexEntry{});
+    store_->key_index_.packed_ =
+        PackedKeys{prebuilt->keys, prebuilt->key_entries, prebuilt->keys.count};
+    store_->key_index_.owned_.push_back(IndexEntry{});
+    store_->key_chains_ = prebuilt->key_chains;
     cache_loaded = true;
   } else if (sources_.inex) {
     Result<std::vector<IndexEntry>> cached =
@@ -436,7 +437,7 @@ Result<BuiltStore> StoreBuilder::Build() {
                        : CacheMisfit(cached.value(), grouped, *sources_.inex, sources_.inex_name)) {
       built.cache_error = std::move(misfit);
     } else {
-      store_->key_index_ = std::move(cached).value();
+      store_->key_index_.owned_ = std::move(cached).value();
       cache_loaded = true;
     }
   }
@@ -464,9 +465,9 @@ Result<BuiltStore> StoreBuilder::Build() {
 std::size_t DictionaryStore::MemoryUsage() const {
   std::size_t bytes = sizeof(*this);
   bytes += entry_arena_.capacity() * sizeof(char16_t) + key_arena_.capacity() * sizeof(char16_t);
-  bytes += entry_table_.capacity() * sizeof(std::u16string_view);
-  bytes += meaning_table_.filled_.capacity() * sizeof(std::u16string_view);
-  bytes += key_index_.capacity() * sizeof(IndexEntry);
+  bytes += entry_table_.owned_.capacity() * sizeof(std::u16string_view);
+  bytes += meaning_table_.filled_.owned_.capacity() * sizeof(std::u16string_view);
+  bytes += key_index_.owned_.capacity() * sizeof(IndexEntry);
   bytes += letter_index_.capacity() * sizeof(LetterIndexLine);
   for (const IrregularForm& f : irregular_forms_) {
     bytes += sizeof(f) + (f.form.capacity() + f.replacement.capacity()) * sizeof(char16_t);
@@ -474,7 +475,7 @@ std::size_t DictionaryStore::MemoryUsage() const {
   for (const std::u16string& s : query_strip_list_) {
     bytes += sizeof(s) + s.capacity() * sizeof(char16_t);
   }
-  bytes += roots_text_.capacity();
+  bytes += roots_owned_.capacity();
   for (const std::u16string& s : roots_) {
     bytes += sizeof(s) + s.capacity() * sizeof(char16_t);
   }

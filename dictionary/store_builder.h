@@ -13,25 +13,27 @@
 namespace darvelo {
 
 // The entries of one dictionary text decoded ahead of time (at build time,
-// for the text compiled into the program): every entry line (kind, TAB,
-// meaning, TAB, entry text) one after the other in `arena`, and per entry
-// the sizes of its line and of its meaning. Valid only with `text`, the
-// very bytes it was decoded from; static data, never freed.
+// for the text compiled into the program), with what a start on it would
+// otherwise compute. Valid only with `text`, the very bytes it was decoded
+// from; static data, never freed.
 struct PrebuiltEntries {
   std::string_view text;
-  std::u16string_view arena;
-  const std::uint32_t* line_sizes = nullptr;
+  // ContentFingerprint(text).
+  std::string_view text_fingerprint;
+  // The root table that goes with the text; a store given this very table
+  // keeps a view of it instead of a copy.
+  std::string_view roots;
+  // Every entry line (kind, TAB, meaning, TAB, entry text), and the size of
+  // each one's meaning.
+  PackedTexts lines;
   const std::uint32_t* meaning_sizes = nullptr;
-  std::size_t count = 0;
   // The KeyIndex that the index cache of this text holds for the Alphabet
-  // it was built with: the keys one after the other in `key_arena`, their
-  // sizes and entry numbers. Used for a trusted cache whose fingerprint is
-  // `cache_fingerprint` (empty: none).
+  // it was built with, and its hash chains. Used for a trusted cache whose
+  // fingerprint is `cache_fingerprint` (empty: none).
   std::string_view cache_fingerprint;
-  std::u16string_view key_arena;
-  const std::uint32_t* key_sizes = nullptr;
+  PackedTexts keys;
   const std::int32_t* key_entries = nullptr;
-  std::size_t key_count = 0;
+  KeyChains key_chains;
 };
 
 // The raw bytes (Windows-1256) of everything a DictionaryStore is made of,
@@ -60,6 +62,10 @@ struct StoreSources {
   // entries (the keys fields are not even split). Its records are still read
   // with every check of their own.
   bool inex_trusted = false;
+  // True when the cache's fingerprint is the `cache_fingerprint` of
+  // `prebuilt`: its records are then the prebuilt keys, and `inex` need not
+  // hold its bytes.
+  bool inex_is_prebuilt = false;
   // The dictionary text's entries decoded ahead of time; used instead of
   // decoding the rows when it was made from `dictionary_text` itself and
   // the keys fields are not needed (a trusted cache).

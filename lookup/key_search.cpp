@@ -33,44 +33,25 @@ KeyRange CheckIndex(std::u16string_view word, const DictionaryStore& store, KeyR
   return start;
 }
 
-namespace {
-
-constexpr std::uint32_t kNoPosition = 0xFFFFFFFFu;
-
-std::uint32_t KeyHash(std::u16string_view key) {
-  std::uint32_t h = 2166136261u;
-  for (const char16_t c : key) {
-    h = (h ^ c) * 16777619u;
-  }
-  return h ^ (h >> 15);
-}
-
-}  // namespace
-
 KeySearch::KeySearch(const DictionaryStore& store, Mode mode) : store_(store), mode_(mode) {
   if (mode_ == Mode::kLiteral) {
     return;
   }
-  const std::vector<IndexEntry>& keys = store_.key_index();
-  std::size_t buckets = 16;
-  while (buckets < keys.size()) {
-    buckets *= 2;
+  if (const KeyChains* prebuilt = store_.key_chains()) {
+    prebuilt_ = *prebuilt;
+    mask_ = prebuilt->mask;
+    return;
   }
-  mask_ = static_cast<std::uint32_t>(buckets - 1);
-  heads_.assign(buckets, kNoPosition);
-  next_.resize(keys.size());
-  // From the last position to the first, so that every chain ascends.
-  for (std::size_t i = keys.size(); i-- > 0;) {
-    std::uint32_t& head = heads_[KeyHash(keys[i].key) & mask_];
-    next_[i] = head;
-    head = static_cast<std::uint32_t>(i);
-  }
+  mask_ = BuildKeyChains(store_.key_index(), heads_, next_);
 }
 
 template <typename Visit>
 void KeySearch::ForEachEqualKey(std::u16string_view key, Visit visit) const {
-  const std::vector<IndexEntry>& keys = store_.key_index();
-  for (std::uint32_t i = heads_[KeyHash(key) & mask_]; i != kNoPosition; i = next_[i]) {
+  const KeyTable& keys = store_.key_index();
+  // Copies of a search own copies of its tables: pointers are taken here.
+  const std::uint32_t* heads = prebuilt_.heads != nullptr ? prebuilt_.heads : heads_.data();
+  const std::uint32_t* next = prebuilt_.next != nullptr ? prebuilt_.next : next_.data();
+  for (std::uint32_t i = heads[KeyHash(key) & mask_]; i != kNoKeyPosition; i = next[i]) {
     if (keys[i].key == key && !visit(i)) {
       return;
     }
@@ -78,7 +59,7 @@ void KeySearch::ForEachEqualKey(std::u16string_view key, Visit visit) const {
 }
 
 bool KeySearch::Contains(std::u16string_view key, KeyRange range) const {
-  const std::vector<IndexEntry>& keys = store_.key_index();
+  const KeyTable& keys = store_.key_index();
   const std::int32_t size = static_cast<std::int32_t>(keys.size());
   const std::int32_t first = std::max<std::int32_t>(range.first, 0);
   const std::int32_t last = std::min<std::int32_t>(range.last, size - 1);
@@ -103,7 +84,7 @@ bool KeySearch::Contains(std::u16string_view key, KeyRange range) const {
 }
 
 std::int32_t KeySearch::FirstPosition(std::u16string_view key) const {
-  const std::vector<IndexEntry>& keys = store_.key_index();
+  const KeyTable& keys = store_.key_index();
   if (mode_ == Mode::kLiteral) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
       if (keys[i].key == key) {
@@ -121,7 +102,7 @@ std::int32_t KeySearch::FirstPosition(std::u16string_view key) const {
 }
 
 std::vector<std::int32_t> KeySearch::Positions(std::u16string_view key, KeyRange range) const {
-  const std::vector<IndexEntry>& keys = store_.key_index();
+  const KeyTable& keys = store_.key_index();
   const std::int32_t size = static_cast<std::int32_t>(keys.size());
   const std::int32_t first = std::max<std::int32_t>(range.first, 0);
   const std::int32_t last = std::min<std::int32_t>(range.last, size - 1);

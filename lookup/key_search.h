@@ -52,6 +52,9 @@ class KeySearch {
 
   const DictionaryStore& store_;
   Mode mode_;
+  // The store's chains when they were built ahead of time; else the two
+  // tables below.
+  KeyChains prebuilt_;
   std::uint32_t mask_ = 0;
   std::vector<std::uint32_t> heads_;  // per bucket: its first position
   std::vector<std::uint32_t> next_;   // per position: the next one in its bucket

@@ -98,8 +98,8 @@ View ChooseView(bool merged_view, bool isim_hint, bool fiil_hint, bool verbs_sho
 
 std::vector<std::int32_t> LookupEngine::CollectArabic(std::u16string_view word) const {
   std::vector<std::int32_t> lines;
-  const std::vector<std::u16string_view>& entries = store_.entry_table();
-  const std::vector<IndexEntry>& keys = store_.key_index();
+  const TextTable& entries = store_.entry_table();
+  const KeyTable& keys = store_.key_index();
   for (const std::int32_t position : search_.Positions(word, CheckIndex(word, store_))) {
     const std::int32_t entry_no = keys[static_cast<std::size_t>(position)].entry_no;
     // An entry number outside the EntryTable gives an empty line.

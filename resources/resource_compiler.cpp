@@ -166,13 +166,30 @@ std::string NumberList(const std::vector<std::uint32_t>& numbers) {
   return out + (numbers.empty() ? "0}" : "\n}");
 }
 
+// Where each of a run of texts starts, and where the last ends.
+std::vector<std::uint32_t> Starts(const std::vector<std::uint32_t>& sizes) {
+  std::vector<std::uint32_t> starts;
+  starts.reserve(sizes.size() + 1);
+  std::uint32_t start = 0;
+  starts.push_back(start);
+  for (const std::uint32_t size : sizes) {
+    start += size;
+    starts.push_back(start);
+  }
+  return starts;
+}
+
 // The KeyIndex that the index cache of the text holds for one Alphabet,
-// decoded by the loader's own code; empty without an Alphabet.
+// decoded by the loader's own code, with its hash chains; empty without an
+// Alphabet.
 struct PrebuiltKeys {
   std::string cache_fingerprint;
   std::u16string arena;
   std::vector<std::uint32_t> sizes;
   std::vector<std::uint32_t> entries;
+  std::vector<std::uint32_t> heads;
+  std::vector<std::uint32_t> next;
+  std::uint32_t mask = 0;
 };
 
 bool BuildPrebuiltKeys(const std::string& text, const std::string& abjad, PrebuiltKeys& keys) {
@@ -199,35 +216,53 @@ bool BuildPrebuiltKeys(const std::string& text, const std::string& abjad, Prebui
     keys.sizes.push_back(static_cast<std::uint32_t>(parsed.value()[i].key.size()));
     keys.entries.push_back(static_cast<std::uint32_t>(parsed.value()[i].entry_no));
   }
+  // Over the whole KeyIndex with its closing empty element, as a search
+  // builds them at start.
+  keys.mask = BuildKeyChains(parsed.value(), keys.heads, keys.next);
   return true;
 }
 
 // The entries decoded here, as loading decodes them, so that a normal start
 // reads none of the text.
-std::string PrebuiltSource(const DecodedEntries& entries, const PrebuiltKeys& keys) {
+std::string PrebuiltSource(const std::string& text_fingerprint, const DecodedEntries& entries,
+                           const PrebuiltKeys& keys) {
   return "// The entry lines, decoded at build time.\n"
          "constexpr char16_t kArena[] =\n" +
          Utf16Literal(entries.arena) +
-         ";\n\nconstexpr std::uint32_t kLineSizes[] = " + NumberList(entries.line_sizes) +
+         ";\n\nconstexpr std::uint32_t kLineStarts[] = " + NumberList(Starts(entries.line_sizes)) +
          ";\n\nconstexpr std::uint32_t kMeaningSizes[] = " + NumberList(entries.meaning_sizes) +
-         ";\n\n// The keys of the index cache, decoded at build time.\n"
+         ";\n\n// The keys of the index cache, decoded at build time, and their hash chains.\n"
          "constexpr char16_t kKeyArena[] =\n" +
          Utf16Literal(keys.arena) +
-         ";\n\nconstexpr std::uint32_t kKeySizes[] = " + NumberList(keys.sizes) +
+         ";\n\nconstexpr std::uint32_t kKeyStarts[] = " + NumberList(Starts(keys.sizes)) +
          ";\n\nconstexpr std::int32_t kKeyEntries[] = " + NumberList(keys.entries) +
+         ";\n\nconstexpr std::uint32_t kKeyHeads[] = " + NumberList(keys.heads) +
+         ";\n\nconstexpr std::uint32_t kKeyNext[] = " + NumberList(keys.next) +
          ";\n\n}  // namespace\n\n"
          "const PrebuiltEntries& EmbeddedPrebuiltEntries() {\n"
-         "  static const PrebuiltEntries entries{EmbeddedDictionary(),\n"
-         "                                      std::u16string_view(kArena, sizeof kArena / 2 - "
-         "1),\n"
-         "                                      kLineSizes, kMeaningSizes, " +
-         std::to_string(entries.line_sizes.size()) + ",\n" +
-         "                                      \"" + keys.cache_fingerprint + "\",\n" +
-         "                                      std::u16string_view(kKeyArena, sizeof kKeyArena / "
-         "2 - 1),\n"
-         "                                      kKeySizes, kKeyEntries, " +
+         "  static const PrebuiltEntries entries = [] {\n"
+         "    PrebuiltEntries e;\n"
+         "    e.text = EmbeddedDictionary();\n"
+         "    e.text_fingerprint = \"" +
+         text_fingerprint +
+         "\";\n"
+         "    e.roots = EmbeddedRoots();\n"
+         "    e.lines = PackedTexts{kArena, kLineStarts, " +
+         std::to_string(entries.line_sizes.size()) +
+         "};\n"
+         "    e.meaning_sizes = kMeaningSizes;\n"
+         "    e.cache_fingerprint = \"" +
+         keys.cache_fingerprint +
+         "\";\n"
+         "    e.keys = PackedTexts{kKeyArena, kKeyStarts, " +
          std::to_string(keys.sizes.size()) +
          "};\n"
+         "    e.key_entries = kKeyEntries;\n" +
+         (keys.heads.empty() ? std::string()
+                             : "    e.key_chains = KeyChains{kKeyHeads, kKeyNext, " +
+                                   std::to_string(keys.mask) + "u};\n") +
+         "    return e;\n"
+         "  }();\n"
          "  return entries;\n}\n\n"
          "}  // namespace darvelo\n";
 }
@@ -270,7 +305,7 @@ std::string CppSource(const std::string& bytes, const std::string& roots,
       "  return std::string_view(kText, sizeof kText - 1);\n}\n\n"
       "std::string_view EmbeddedRoots() {\n"
       "  return std::string_view(kRoots, sizeof kRoots - 1);\n}\n\nnamespace {\n\n";
-  return out + PrebuiltSource(entries, keys);
+  return out + PrebuiltSource(ContentFingerprint(bytes), entries, keys);
 }
 
 // The bytes of a file of lines (Dict.txt, Abjad.txt); false on a failure,

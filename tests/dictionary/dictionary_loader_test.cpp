@@ -274,6 +274,42 @@ TEST_F(ProgramFolderTest, RecordOfAnotherCacheIsNotTrusted) {
   EXPECT_EQ(Read("Inex.txt"), EncodeCp1256(u"\"اب\",0\r\n\"كتاب\",1\r\n"));
 }
 
+// Bytes that differ at every position of a block, so a lost or repeated
+// piece changes the fingerprint.
+std::string Pattern(std::size_t n) {
+  std::string s(n, '\0');
+  for (std::size_t i = 0; i < n; ++i) {
+    s[i] = static_cast<char>((i * 131 + 7) % 251);
+  }
+  return s;
+}
+
+// A file's fingerprint, read in pieces of 64 KiB, equals that of its bytes
+// at any length around the block and piece sizes, and equals the values
+// the index cache records already on disk carry.
+TEST_F(ProgramFolderTest, FileFingerprintReadInPiecesEqualsThatOfItsBytes) {
+  const struct {
+    std::size_t size;
+    const char* recorded;
+  } cases[] = {
+      {0, "371f28e0e23333c3"},     {1, "a554ff9503caf566"},      {31, "189b071af6f04782"},
+      {32, "61b803d333bc8518"},    {33, "7f9738cdc44d5b73"},     {65536, "7b9ec89b455efce7"},
+      {65537, "60473cb1857a536b"}, {200003, "a14f208e05e6197d"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    Write("file.bin", Pattern(c.size));
+    const Result<std::string> in_pieces = FileContentFingerprint(home_ / "file.bin");
+    ASSERT_TRUE(in_pieces.ok()) << in_pieces.error().Text();
+    EXPECT_EQ(in_pieces.value(), c.recorded);
+    EXPECT_EQ(ContentFingerprint(Pattern(c.size)), c.recorded);
+  }
+  for (const char* bad : {"missing.bin", ""}) {  // "" names the folder itself
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(FileContentFingerprint(home_ / bad).ok());
+  }
+}
+
 TEST(CacheFingerprintsTest, RoundTripAndRefusals) {
   const CacheFingerprints f{ContentFingerprint("a"), "absent", ContentFingerprint("b"),
                             ContentFingerprint("")};

@@ -40,7 +40,7 @@ TEST(StoreBuilderTest, GroupsKeysByAlphabetInEntryOrder) {
   f.rows = FiveRows();
   const auto store = f.Build();
   ASSERT_TRUE(store);
-  const std::vector<IndexEntry>& k = store->key_index();
+  const KeyTable& k = store->key_index();
   const std::vector<std::pair<std::u16string, int>> expected = {
       {u"اب", 0},  {u"اب", 1},   {u"اباء", 1}, {u"ثمر", 2},
       {u"كتب", 3}, {u"كتاب", 4}, {u"كتب", 4},  {u"", 0}};

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,34 @@ TEST_F(PrebuiltEntriesTest, AnswersEqualThoseOfTheDecodedText) {
   EXPECT_NE(embedded.find("\"root\":[\"ك ت ب\""), std::string::npos);
   EXPECT_EQ(decoded.find("\"root\":[\""), std::string::npos);
   EXPECT_EQ(Run("embedded", "--stats --json"), Run("file", file + " --stats --json"));
+}
+
+// A trusted cache whose bytes are those built with the program is served
+// from the program's own keys. One changed behind the program's back (same
+// length, one key letter different, its record left as it was) must not
+// be: it is found out, rebuilt whole, and the answers stay those of the
+// true index.
+TEST_F(PrebuiltEntriesTest, ACacheChangedBehindItsRecordIsRebuilt) {
+  Run("embedded", "");  // builds the cache
+  const std::string answers = Run("embedded", "");
+  const fs::path cache = root_ / "embedded" / "Inex.txt";
+  std::string bytes;
+  {
+    std::ifstream in(cache, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // The first letter of a key in the middle of the file: the record of كتاب
+  // would now hold another word.
+  const std::size_t at = bytes.find('"', bytes.size() / 2);
+  ASSERT_NE(at, std::string::npos);
+  std::string changed = bytes;
+  changed[at + 1] = static_cast<char>(changed[at + 1] == '\xC8' ? '\xCA' : '\xC8');
+  std::ofstream(cache, std::ios::binary | std::ios::trunc) << changed;
+
+  EXPECT_EQ(Run("embedded", ""), answers);
+  std::ifstream in(cache, std::ios::binary);
+  const std::string rebuilt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(rebuilt == bytes) << "the cache was not rebuilt";
 }
 
 }  // namespace
