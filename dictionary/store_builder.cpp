@@ -155,6 +155,9 @@ Result<Done> StoreBuilder::ReadIrregularForms() {
     return decoded.error();
   }
   const std::u16string& text = decoded.value();
+  // One record a line, and the closing empty pair.
+  store_->irregular_forms_.reserve(
+      static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n')) + 2);
   RecordReader reader(text, sources_.syad_name);
   while (!reader.AtEnd()) {
     Result<Record> record = reader.Next(2);
@@ -417,6 +420,7 @@ Result<BuiltStore> StoreBuilder::Build() {
     grouped = GroupKeyIndex(keys.value(), store_->alphabet_);
   }
   bool cache_loaded = false;
+  bool keys_prebuilt = false;
   if (use_prebuilt && !prebuilt->cache_fingerprint.empty() &&
       (sources_.inex_is_prebuilt ||
        (sources_.inex && ContentFingerprint(*sources_.inex) == prebuilt->cache_fingerprint))) {
@@ -425,6 +429,7 @@ Result<BuiltStore> StoreBuilder::Build() {
         PackedKeys{prebuilt->keys, prebuilt->key_entries, prebuilt->keys.count};
     store_->key_index_.owned_.push_back(IndexEntry{});
     store_->key_chains_ = prebuilt->key_chains;
+    keys_prebuilt = true;
     cache_loaded = true;
   } else if (sources_.inex) {
     Result<std::vector<IndexEntry>> cached =
@@ -456,7 +461,15 @@ Result<BuiltStore> StoreBuilder::Build() {
     UseBuiltKeyIndex(grouped, built);
   }
   keys_text_ = {};
-  store_->letter_index_ = BeriIndex(store_->key_index_);
+  if (keys_prebuilt && prebuilt->letter_count > 0) {
+    // The packed keys came with their LetterIndex.
+    for (std::size_t i = 0; i < prebuilt->letter_count; ++i) {
+      store_->letter_index_.push_back(
+          LetterIndexLine{std::u16string(1, prebuilt->letters[i]), prebuilt->letter_positions[i]});
+    }
+  } else {
+    store_->letter_index_ = BeriIndex(store_->key_index_);
+  }
   built.letter_index_file = FormatLetterIndex(store_->letter_index_);
   built.store = std::move(store_);
   return built;

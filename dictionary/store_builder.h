@@ -34,6 +34,10 @@ struct PrebuiltEntries {
   PackedTexts keys;
   const std::int32_t* key_entries = nullptr;
   KeyChains key_chains;
+  // The LetterIndex of those keys: each line's letter and position.
+  const char16_t* letters = nullptr;
+  const std::int32_t* letter_positions = nullptr;
+  std::size_t letter_count = 0;
 };
 
 // The raw bytes (Windows-1256) of everything a DictionaryStore is made of,

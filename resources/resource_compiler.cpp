@@ -190,6 +190,8 @@ struct PrebuiltKeys {
   std::vector<std::uint32_t> heads;
   std::vector<std::uint32_t> next;
   std::uint32_t mask = 0;
+  std::u16string letters;
+  std::vector<std::uint32_t> letter_positions;
 };
 
 bool BuildPrebuiltKeys(const std::string& text, const std::string& abjad, PrebuiltKeys& keys) {
@@ -219,6 +221,16 @@ bool BuildPrebuiltKeys(const std::string& text, const std::string& abjad, Prebui
   // Over the whole KeyIndex with its closing empty element, as a search
   // builds them at start.
   keys.mask = BuildKeyChains(parsed.value(), keys.heads, keys.next);
+  for (const LetterIndexLine& line : BeriIndex(parsed.value())) {
+    if (line.letter.size() != 1) {
+      // Not one letter a line: left to the start to compute.
+      keys.letters.clear();
+      keys.letter_positions.clear();
+      break;
+    }
+    keys.letters += line.letter;
+    keys.letter_positions.push_back(static_cast<std::uint32_t>(line.position));
+  }
   return true;
 }
 
@@ -238,6 +250,10 @@ std::string PrebuiltSource(const std::string& text_fingerprint, const DecodedEnt
          ";\n\nconstexpr std::int32_t kKeyEntries[] = " + NumberList(keys.entries) +
          ";\n\nconstexpr std::uint32_t kKeyHeads[] = " + NumberList(keys.heads) +
          ";\n\nconstexpr std::uint32_t kKeyNext[] = " + NumberList(keys.next) +
+         ";\n\n// The LetterIndex of those keys.\n"
+         "constexpr char16_t kLetters[] =\n" +
+         Utf16Literal(keys.letters) +
+         ";\n\nconstexpr std::int32_t kLetterPositions[] = " + NumberList(keys.letter_positions) +
          ";\n\n}  // namespace\n\n"
          "const PrebuiltEntries& EmbeddedPrebuiltEntries() {\n"
          "  static const PrebuiltEntries entries = [] {\n"
@@ -261,6 +277,11 @@ std::string PrebuiltSource(const std::string& text_fingerprint, const DecodedEnt
          (keys.heads.empty() ? std::string()
                              : "    e.key_chains = KeyChains{kKeyHeads, kKeyNext, " +
                                    std::to_string(keys.mask) + "u};\n") +
+         "    e.letters = kLetters;\n"
+         "    e.letter_positions = kLetterPositions;\n"
+         "    e.letter_count = " +
+         std::to_string(keys.letter_positions.size()) +
+         ";\n"
          "    return e;\n"
          "  }();\n"
          "  return entries;\n}\n\n"

@@ -80,6 +80,14 @@ TEST_F(PrebuiltEntriesTest, AnswersEqualThoseOfTheDecodedText) {
   EXPECT_NE(embedded.find("\"root\":[\"ك ت ب\""), std::string::npos);
   EXPECT_EQ(decoded.find("\"root\":[\""), std::string::npos);
   EXPECT_EQ(Run("embedded", "--stats --json"), Run("file", file + " --stats --json"));
+  // The LetterIndex that came with the prebuilt keys is the one computed.
+  const auto read = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string letter_index = read(root_ / "embedded" / "Index.txt");
+  EXPECT_GT(letter_index.size(), 28u * 4);
+  EXPECT_EQ(letter_index, read(root_ / "file" / "Index.txt"));
 }
 
 // A trusted cache whose bytes are those built with the program is served
