@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,28 +86,35 @@ std::vector<fs::path> CaseFiles() {
   return files;
 }
 
-TEST(LexiconFormsTest, EachFormShowsItsEntry) {
-  StoreSources sources;
-  const std::string side = DARVELO_SIDE_DIR;
-  const std::string dictionary = ReadOrFail(DARVELO_DICTIONARY_BIN);
-  const std::string syad = ReadOrFail(side + "/syad.txt");
-  const std::string dict = ReadOrFail(side + "/Dict.txt");
-  const std::string abjad = ReadOrFail(side + "/Abjad.txt");
-  sources.dictionary_text = dictionary;
-  sources.syad = syad;
-  sources.dict = dict;
-  sources.abjad = abjad;
-  Result<BuiltStore> built = BuildDictionaryStore(sources);
-  ASSERT_TRUE(built.ok()) << built.error().Text();
-  const LookupEngine engine(*built.value().store, KeySearch::Mode::kIndexed);
+// The dictionary built from the embedded text and the side files, once.
+class LexiconFormsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const std::string side = DARVELO_SIDE_DIR;
+    dictionary_ = ReadOrFail(DARVELO_DICTIONARY_BIN);
+    syad_ = ReadOrFail(side + "/syad.txt");
+    dict_ = ReadOrFail(side + "/Dict.txt");
+    abjad_ = ReadOrFail(side + "/Abjad.txt");
+    StoreSources sources;
+    sources.dictionary_text = dictionary_;
+    sources.syad = syad_;
+    sources.dict = dict_;
+    sources.abjad = abjad_;
+    Result<BuiltStore> built = BuildDictionaryStore(sources);
+    ASSERT_TRUE(built.ok()) << built.error().Text();
+    store_ = std::move(built.value().store);
+    engine_ = std::make_unique<LookupEngine>(*store_, KeySearch::Mode::kIndexed);
+  }
+  static void TearDownTestSuite() {
+    engine_.reset();
+    store_.reset();
+  }
 
-  const std::vector<fs::path> files = CaseFiles();
-  ASSERT_FALSE(files.empty()) << "no case file in " << DARVELO_TESTDATA_DIR << "/lexicon_forms";
-  int cases = 0;
-  int failed = 0;
-  for (const fs::path& file : files) {
-    const std::string bytes = ReadOrFail(file.string());
-    const std::u16string text = DecodeUtf8(bytes);
+  // Calls `row(where, fields)` for each line of a UTF-8 table that is
+  // neither empty nor a "#" comment.
+  template <typename Row>
+  static void ForEachRow(const fs::path& file, Row row) {
+    const std::u16string text = DecodeUtf8(ReadOrFail(file.string()));
     int number = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -123,31 +131,83 @@ TEST(LexiconFormsTest, EachFormShowsItsEntry) {
       if (line.empty() || line.front() == u'#') {
         continue;
       }
-      const std::string where = file.string() + ":" + std::to_string(number);
-      const std::vector<std::u16string> fields = SplitTabs(line);
+      row(file.string() + ":" + std::to_string(number), SplitTabs(line));
+    }
+  }
+
+  // Looks `form` up; false, with the lines it shows reported, when no line
+  // shows `headword`.
+  static bool Shows(const std::string& where, const std::u16string& form,
+                    const std::u16string& headword) {
+    LookupRequest request;
+    request.query = form;
+    const LookupResult result = engine_->Terjemahkan(request);
+    const auto shows = [&](const std::vector<std::u16string>& pane) {
+      return std::any_of(pane.begin(), pane.end(),
+                         [&](const std::u16string& l) { return ShowsHeadword(l, headword); });
+    };
+    if (shows(result.verb_lines) || shows(result.nonverb_lines)) {
+      return true;
+    }
+    ADD_FAILURE() << where << ": " << EncodeUtf8(form) << " does not show " << EncodeUtf8(headword)
+                  << "; it shows:\n"
+                  << Lines(result);
+    return false;
+  }
+
+  static std::string dictionary_, syad_, dict_, abjad_;
+  static std::unique_ptr<DictionaryStore> store_;
+  static std::unique_ptr<LookupEngine> engine_;
+};
+
+std::string LexiconFormsTest::dictionary_;
+std::string LexiconFormsTest::syad_;
+std::string LexiconFormsTest::dict_;
+std::string LexiconFormsTest::abjad_;
+std::unique_ptr<DictionaryStore> LexiconFormsTest::store_;
+std::unique_ptr<LookupEngine> LexiconFormsTest::engine_;
+
+TEST_F(LexiconFormsTest, EachFormShowsItsEntry) {
+  const std::vector<fs::path> files = CaseFiles();
+  ASSERT_FALSE(files.empty()) << "no case file in " << DARVELO_TESTDATA_DIR << "/lexicon_forms";
+  int cases = 0;
+  int failed = 0;
+  for (const fs::path& file : files) {
+    ForEachRow(file, [&](const std::string& where, const std::vector<std::u16string>& fields) {
       if (fields.size() < 2 || fields.size() > 3 || fields[0].empty() || fields[1].empty()) {
         ADD_FAILURE() << where << ": expected form TAB headword TAB note";
         ++failed;
-        continue;
+        return;
       }
       ++cases;
-      LookupRequest request;
-      request.query = fields[0];
-      const LookupResult result = engine.Terjemahkan(request);
-      const auto shows = [&](const std::vector<std::u16string>& pane) {
-        return std::any_of(pane.begin(), pane.end(),
-                           [&](const std::u16string& l) { return ShowsHeadword(l, fields[1]); });
-      };
-      if (!shows(result.verb_lines) && !shows(result.nonverb_lines)) {
-        ADD_FAILURE() << where << ": " << EncodeUtf8(fields[0]) << " does not show "
-                      << EncodeUtf8(fields[1]) << "; it shows:\n"
-                      << Lines(result);
-        ++failed;
-      }
-    }
+      failed += Shows(where, fields[0], fields[1]) ? 0 : 1;
+    });
   }
   EXPECT_GT(cases, 0);
   std::printf("lexicon forms: %d cases, %d failed\n", cases, failed);
+}
+
+// The review lists of the most frequent forms of the Quran and of modern
+// text: every form reviewed as showing its sense (verdict ok or fixed) still
+// shows the entry named in its expected sense ("headword = meaning"), so a
+// new row that hides a frequent word is caught here.
+TEST_F(LexiconFormsTest, EachReviewedFormStillShowsItsSense) {
+  int reviewed = 0;
+  int failed = 0;
+  for (const char* list : {"quran_forms.tsv", "modern_forms.tsv"}) {
+    const fs::path file = fs::path(DARVELO_LEXICON_DIR) / "review" / list;
+    ForEachRow(file, [&](const std::string& where, const std::vector<std::u16string>& fields) {
+      if (fields.size() != 5 || (fields[4] != u"ok" && fields[4] != u"fixed")) {
+        return;  // the header line, and rows left or not reviewed yet
+      }
+      const std::u16string& sense = fields[3];
+      const std::u16string headword = sense.substr(0, std::min(sense.find(u' '), sense.size()));
+      ++reviewed;
+      failed += Shows(where, fields[1], headword) ? 0 : 1;
+    });
+  }
+  EXPECT_GT(reviewed, 7000);
+  std::printf("reviewed forms: %d, %d failed\n", reviewed, failed);
 }
 
 }  // namespace
