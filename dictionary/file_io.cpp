@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -113,6 +114,37 @@ Result<OpenedFile> OpenRegularFile(const std::filesystem::path& path) {
   return OpenedFile{fd, static_cast<std::size_t>(st.st_size)};
 }
 
+// Reads `fd` to its end and closes it. `room(used)` gives where the next
+// read goes as {pointer, size}, `got(data, n)` takes each piece read; gives
+// the number of bytes read.
+template <typename Room, typename Got>
+Result<std::size_t> ReadToEnd(const std::filesystem::path& path, int fd, Room room, Got got) {
+  std::size_t used = 0;
+  for (;;) {
+    const std::pair<char*, std::size_t> into = room(used);
+    const ssize_t n = ::read(fd, into.first, into.second);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      const int err = errno;
+      ::close(fd);
+      return ErrnoError(path, "cannot read", err);
+    }
+    if (n == 0) {
+      break;
+    }
+    used += static_cast<std::size_t>(n);
+    if (used > kMaxReadableFileSize) {
+      ::close(fd);
+      return LoadError{FileName(path), 0, "cannot read: file too large"};
+    }
+    got(into.first, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return used;
+}
+
 }  // namespace
 
 Result<std::size_t> ReadFileInPieces(const std::filesystem::path& path,
@@ -121,32 +153,12 @@ Result<std::size_t> ReadFileInPieces(const std::filesystem::path& path,
   if (!opened.ok()) {
     return opened.error();
   }
-  const int fd = opened.value().fd;
   // A small buffer used again and again: no fresh memory to fault in.
   char buffer[1 << 16];
-  std::size_t used = 0;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      const int err = errno;
-      ::close(fd);
-      return ErrnoError(path, "cannot read", err);
-    }
-    if (n == 0) {
-      break;
-    }
-    used += static_cast<std::size_t>(n);
-    if (used > kMaxReadableFileSize) {
-      ::close(fd);
-      return LoadError{FileName(path), 0, "cannot read: file too large"};
-    }
-    piece(std::string_view(buffer, static_cast<std::size_t>(n)));
-  }
-  ::close(fd);
-  return used;
+  return ReadToEnd(
+      path, opened.value().fd,
+      [&buffer](std::size_t) { return std::pair<char*, std::size_t>(buffer, sizeof buffer); },
+      [&piece](const char* data, std::size_t n) { piece(std::string_view(data, n)); });
 }
 
 Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
@@ -154,35 +166,22 @@ Result<std::string> ReadFileBytes(const std::filesystem::path& path) {
   if (!opened.ok()) {
     return opened.error();
   }
-  const int fd = opened.value().fd;
   // Read straight into the result, sized from the file; a file that grows
   // meanwhile is read on in steps.
   std::string bytes(opened.value().size + 1, '\0');
-  std::size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) {
-      bytes.resize(bytes.size() + (1 << 16));
-    }
-    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      const int err = errno;
-      ::close(fd);
-      return ErrnoError(path, "cannot read", err);
-    }
-    if (n == 0) {
-      break;
-    }
-    used += static_cast<std::size_t>(n);
-    if (used > kMaxReadableFileSize) {
-      ::close(fd);
-      return LoadError{FileName(path), 0, "cannot read: file too large"};
-    }
+  Result<std::size_t> used = ReadToEnd(
+      path, opened.value().fd,
+      [&bytes](std::size_t used) {
+        if (used == bytes.size()) {
+          bytes.resize(bytes.size() + (1 << 16));
+        }
+        return std::pair<char*, std::size_t>(bytes.data() + used, bytes.size() - used);
+      },
+      [](const char*, std::size_t) {});
+  if (!used.ok()) {
+    return used.error();
   }
-  ::close(fd);
-  bytes.resize(used);
+  bytes.resize(used.value());
   return bytes;
 }
 
