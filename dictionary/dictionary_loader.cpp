@@ -182,17 +182,18 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
   std::string inex;
   const std::optional<CacheFingerprints>& record = recorded.value();
   if (const auto inex_path = FindFileNoCase(home.write_dir, kIndexCacheFile)) {
+    sources.inex_name = inex_path->filename().string();
+    const bool has_prebuilt_keys = text_is_prebuilt && !prebuilt->cache_fingerprint.empty();
     // A cache recorded as the one built with the program, beside the very
     // files it was built from, holds the keys the program carries: its
     // fingerprint is taken in passing, without holding its bytes.
-    if (text_is_prebuilt && record && !prebuilt->cache_fingerprint.empty() &&
-        record->cache == prebuilt->cache_fingerprint && record->dictionary == present.dictionary &&
-        record->tambahan == present.tambahan && record->abjad == present.abjad) {
+    if (has_prebuilt_keys && record && record->cache == prebuilt->cache_fingerprint &&
+        record->dictionary == present.dictionary && record->tambahan == present.tambahan &&
+        record->abjad == present.abjad) {
       Result<std::string> fingerprint = FileContentFingerprint(*inex_path);
       if (fingerprint.ok() && fingerprint.value() == prebuilt->cache_fingerprint) {
         present.cache = fingerprint.value();
         sources.inex_is_prebuilt = true;
-        sources.inex_name = inex_path->filename().string();
       }
     }
     if (!sources.inex_is_prebuilt) {
@@ -200,8 +201,9 @@ Result<LoadOutcome> LoadDictionary(const LoadRequest& request, SettingsStore& se
       if (bytes.ok()) {
         inex = std::move(bytes).value();
         sources.inex = inex;
-        sources.inex_name = inex_path->filename().string();
         present.cache = ContentFingerprint(inex);
+        sources.inex_is_prebuilt =
+            has_prebuilt_keys && present.cache == prebuilt->cache_fingerprint;
       } else {
         unreadable_cache = bytes.error();
       }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "dictionary/cp1256.h"
-#include "dictionary/index_cache.h"
 #include "dictionary/key_index.h"
 #include "dictionary/record_format.h"
 #include "dictionary/root_table.h"
@@ -421,9 +420,7 @@ Result<BuiltStore> StoreBuilder::Build() {
   }
   bool cache_loaded = false;
   bool keys_prebuilt = false;
-  if (use_prebuilt && !prebuilt->cache_fingerprint.empty() &&
-      (sources_.inex_is_prebuilt ||
-       (sources_.inex && ContentFingerprint(*sources_.inex) == prebuilt->cache_fingerprint))) {
+  if (use_prebuilt && sources_.inex_is_prebuilt) {
     // The cache holds exactly the records decoded at build time.
     store_->key_index_.packed_ =
         PackedKeys{prebuilt->keys, prebuilt->key_entries, prebuilt->keys.count};

@@ -66,9 +66,9 @@ struct StoreSources {
   // entries (the keys fields are not even split). Its records are still read
   // with every check of their own.
   bool inex_trusted = false;
-  // True when the cache's fingerprint is the `cache_fingerprint` of
-  // `prebuilt`: its records are then the prebuilt keys, and `inex` need not
-  // hold its bytes.
+  // True when the caller found the cache's fingerprint to be the
+  // `cache_fingerprint` of `prebuilt`: its records are then the prebuilt
+  // keys, and `inex` need not hold its bytes.
   bool inex_is_prebuilt = false;
   // The dictionary text's entries decoded ahead of time; used instead of
   // decoding the rows when it was made from `dictionary_text` itself and
