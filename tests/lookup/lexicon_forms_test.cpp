@@ -21,6 +21,7 @@
 #include "dictionary/store_builder.h"
 #include "dictionary/utf8.h"
 #include "lookup/lookup_engine.h"
+#include "tests/support/built_dictionary.h"
 
 namespace darvelo {
 namespace {
@@ -29,15 +30,6 @@ namespace fs = std::filesystem;
 
 // A result line is "meaning  =  entry text".
 constexpr std::u16string_view kSeparator = u"  =  ";
-
-std::string ReadOrFail(const std::string& path) {
-  Result<std::string> bytes = ReadFileBytes(path);
-  if (!bytes.ok()) {
-    ADD_FAILURE() << bytes.error().Text();
-    return {};
-  }
-  return bytes.value();
-}
 
 std::vector<std::u16string> SplitTabs(std::u16string_view text) {
   std::vector<std::u16string> fields(1);
@@ -90,24 +82,13 @@ std::vector<fs::path> CaseFiles() {
 class LexiconFormsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::string side = DARVELO_SIDE_DIR;
-    dictionary_ = ReadOrFail(DARVELO_DICTIONARY_BIN);
-    syad_ = ReadOrFail(side + "/syad.txt");
-    dict_ = ReadOrFail(side + "/Dict.txt");
-    abjad_ = ReadOrFail(side + "/Abjad.txt");
-    StoreSources sources;
-    sources.dictionary_text = dictionary_;
-    sources.syad = syad_;
-    sources.dict = dict_;
-    sources.abjad = abjad_;
-    Result<BuiltStore> built = BuildDictionaryStore(sources);
-    ASSERT_TRUE(built.ok()) << built.error().Text();
-    store_ = std::move(built.value().store);
-    engine_ = std::make_unique<LookupEngine>(*store_, KeySearch::Mode::kIndexed);
+    files_ = std::make_unique<BuiltDictionaryFiles>(DARVELO_DICTIONARY_BIN, DARVELO_SIDE_DIR);
+    ASSERT_NE(files_->store, nullptr);
+    engine_ = std::make_unique<LookupEngine>(*files_->store, KeySearch::Mode::kIndexed);
   }
   static void TearDownTestSuite() {
     engine_.reset();
-    store_.reset();
+    files_.reset();
   }
 
   // Calls `row(where, fields)` for each line of a UTF-8 table that is
@@ -155,16 +136,11 @@ class LexiconFormsTest : public ::testing::Test {
     return false;
   }
 
-  static std::string dictionary_, syad_, dict_, abjad_;
-  static std::unique_ptr<DictionaryStore> store_;
+  static std::unique_ptr<BuiltDictionaryFiles> files_;
   static std::unique_ptr<LookupEngine> engine_;
 };
 
-std::string LexiconFormsTest::dictionary_;
-std::string LexiconFormsTest::syad_;
-std::string LexiconFormsTest::dict_;
-std::string LexiconFormsTest::abjad_;
-std::unique_ptr<DictionaryStore> LexiconFormsTest::store_;
+std::unique_ptr<BuiltDictionaryFiles> LexiconFormsTest::files_;
 std::unique_ptr<LookupEngine> LexiconFormsTest::engine_;
 
 TEST_F(LexiconFormsTest, EachFormShowsItsEntry) {

@@ -13,18 +13,10 @@
 #include "dictionary/store_builder.h"
 #include "dictionary/utf8.h"
 #include "lookup/lookup_session.h"
+#include "tests/support/built_dictionary.h"
 
 namespace darvelo {
 namespace {
-
-std::string ReadOrFail(const std::string& path) {
-  Result<std::string> bytes = ReadFileBytes(path);
-  if (!bytes.ok()) {
-    ADD_FAILURE() << bytes.error().Text();
-    return {};
-  }
-  return bytes.value();
-}
 
 struct RootQueryCase {
   std::u16string text;
@@ -184,37 +176,21 @@ std::u16string EntryTextOf(std::u16string_view entry_line) {
 class BuiltDictionary : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dictionary_ = new std::string(ReadOrFail(DARVELO_DICTIONARY_BIN));
-    roots_ = new std::string(ReadOrFail(DARVELO_ROOTS_TXT));
-    const std::string side = DARVELO_SIDE_DIR;
-    side_[0] = ReadOrFail(side + "/syad.txt");
-    side_[1] = ReadOrFail(side + "/Dict.txt");
-    side_[2] = ReadOrFail(side + "/Abjad.txt");
-    StoreSources sources;
-    sources.dictionary_text = *dictionary_;
-    sources.roots = *roots_;
-    sources.syad = side_[0];
-    sources.dict = side_[1];
-    sources.abjad = side_[2];
-    Result<BuiltStore> built = BuildDictionaryStore(sources);
-    ASSERT_TRUE(built.ok()) << built.error().Text();
-    store_ = built.value().store.release();
+    files_ = new BuiltDictionaryFiles(DARVELO_DICTIONARY_BIN, DARVELO_SIDE_DIR, DARVELO_ROOTS_TXT);
+    ASSERT_NE(files_->store, nullptr);
+    store_ = files_->store.get();
   }
   static void TearDownTestSuite() {
-    delete store_;
-    delete roots_;
-    delete dictionary_;
+    delete files_;
+    files_ = nullptr;
+    store_ = nullptr;
   }
 
-  static std::string* dictionary_;
-  static std::string* roots_;
-  static std::string side_[3];
+  static BuiltDictionaryFiles* files_;
   static DictionaryStore* store_;
 };
 
-std::string* BuiltDictionary::dictionary_ = nullptr;
-std::string* BuiltDictionary::roots_ = nullptr;
-std::string BuiltDictionary::side_[3];
+BuiltDictionaryFiles* BuiltDictionary::files_ = nullptr;
 DictionaryStore* BuiltDictionary::store_ = nullptr;
 
 // Every entry of the root listed, none of another, verbs first by form,

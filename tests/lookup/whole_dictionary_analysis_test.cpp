@@ -13,44 +13,24 @@
 #include "dictionary/file_io.h"
 #include "dictionary/store_builder.h"
 #include "lookup/analysis_lookup.h"
+#include "tests/support/built_dictionary.h"
 
 namespace darvelo {
 namespace {
 
-std::string ReadOrFail(const std::string& path) {
-  Result<std::string> bytes = ReadFileBytes(path);
-  if (!bytes.ok()) {
-    ADD_FAILURE() << bytes.error().Text();
-    return {};
-  }
-  return bytes.value();
-}
-
 struct Whole {
-  std::string dictionary = ReadOrFail(DARVELO_DICTIONARY_BIN);
-  std::string syad = ReadOrFail(std::string(DARVELO_SIDE_DIR) + "/syad.txt");
-  std::string dict = ReadOrFail(std::string(DARVELO_SIDE_DIR) + "/Dict.txt");
-  std::string abjad = ReadOrFail(std::string(DARVELO_SIDE_DIR) + "/Abjad.txt");
-  std::unique_ptr<DictionaryStore> store;
+  BuiltDictionaryFiles files{DARVELO_DICTIONARY_BIN, DARVELO_SIDE_DIR};
   std::unique_ptr<LookupEngine> engine;
   std::unique_ptr<WordAnalyser> analyser;
   std::unique_ptr<KeySuggester> suggester;
 
   Whole() {
-    StoreSources sources;
-    sources.dictionary_text = dictionary;
-    sources.syad = syad;
-    sources.dict = dict;
-    sources.abjad = abjad;
-    Result<BuiltStore> built = BuildDictionaryStore(sources);
-    if (!built.ok()) {
-      ADD_FAILURE() << built.error().Text();
+    if (!files.store) {
       return;
     }
-    store = std::move(built.value().store);
-    engine = std::make_unique<LookupEngine>(*store);
-    analyser = std::make_unique<WordAnalyser>(*store);
-    suggester = std::make_unique<KeySuggester>(*store);
+    engine = std::make_unique<LookupEngine>(*files.store);
+    analyser = std::make_unique<WordAnalyser>(*files.store);
+    suggester = std::make_unique<KeySuggester>(*files.store);
   }
 };
 

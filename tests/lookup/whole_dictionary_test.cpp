@@ -11,33 +11,15 @@
 #include "dictionary/file_io.h"
 #include "dictionary/store_builder.h"
 #include "lookup/lookup_engine.h"
+#include "tests/support/built_dictionary.h"
 
 namespace darvelo {
 namespace {
 
-std::string ReadOrFail(const std::string& path) {
-  Result<std::string> bytes = ReadFileBytes(path);
-  if (!bytes.ok()) {
-    ADD_FAILURE() << bytes.error().Text();
-    return {};
-  }
-  return bytes.value();
-}
-
 TEST(WholeDictionaryTest, KeySearchEqualsLiteralScan) {
-  const std::string dictionary = ReadOrFail(DARVELO_DICTIONARY_BIN);
-  const std::string side = DARVELO_SIDE_DIR;
-  const std::string syad = ReadOrFail(side + "/syad.txt");
-  const std::string dict = ReadOrFail(side + "/Dict.txt");
-  const std::string abjad = ReadOrFail(side + "/Abjad.txt");
-  StoreSources sources;
-  sources.dictionary_text = dictionary;
-  sources.syad = syad;
-  sources.dict = dict;
-  sources.abjad = abjad;
-  Result<BuiltStore> built = BuildDictionaryStore(sources);
-  ASSERT_TRUE(built.ok()) << built.error().Text();
-  const DictionaryStore& store = *built.value().store;
+  const BuiltDictionaryFiles files(DARVELO_DICTIONARY_BIN, DARVELO_SIDE_DIR);
+  ASSERT_NE(files.store, nullptr);
+  const DictionaryStore& store = *files.store;
   ASSERT_GT(store.entry_count(), 300u);
 
   const LookupEngine indexed(store, KeySearch::Mode::kIndexed);
